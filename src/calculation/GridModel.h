@@ -15,7 +15,6 @@
 // fluid class) and MaterialName (another material than steel). The caller asks and hands the
 // answer to nameFluid or nameMaterial, whose changes complete the action.
 
-#include "calculation/CaseMapping.h"
 #include "calculation/GridRules.h"
 
 #include <QList>
@@ -25,6 +24,55 @@
 #include <vector>
 
 namespace calculation {
+
+// One row of the grid, by field number.
+struct GridField {
+    QString text;            // the value box (txtDados)
+    int unitPosition = -1;   // the unit list's selected entry (cboDados); -1 none or no list
+    int unitCode = -1;       // that entry's unit code (its item data); -1 none
+    bool applicable = false; // the row's applicability mark is "True"
+    bool operator==(const GridField &) const = default;
+};
+
+// What a calculation window holds of its case. Every value field is filled whatever its
+// applicability: field 10's unit converts the pressures 10, 12 and 14 also where field 10
+// itself does not apply.
+struct GridState {
+    QString date, serviceOrder, client; // report header: the window variables Data, OS, Cliente
+    int plate = -1;                     // positions of cboQuirasol, cboFluido and cboTomada
+    int fluid = -1;                     // (fluid: 0 liquid, 1 gas, 2 steam)
+    int tap = -1;
+    QString fluidText;                // the selectors' texts as they read now
+    QString tapText;
+    QString tag;                      // txtTag
+    std::array<GridField, FieldCount> fields; // by field number
+    int massDensity = 0;      // cboMassaDensidade: 0 specific mass, 1 relative density
+    float fatorDP = 1.0f;     // the window variable FatorDP (field 5's unit factor)
+    bool gridEnabled = false; // the grid in use, "Calcular" on: plate, fluid and tap chosen
+    bool operator==(const GridState &) const = default;
+};
+
+// One setting a window makes while it opens a case file.
+struct LoadStep {
+    enum Kind {
+        ReportDate,     // text into Data
+        ServiceOrder,   // text into OS
+        Client,         // text into Cliente
+        Plate,          // position of the plate selector
+        FluidEntryText, // text of the fluid selector's entry at position (the user's name)
+        Fluid,          // position of the fluid selector (no name question while loading)
+        Tap,            // position of the tap selector
+        Tag,            // text of txtTag
+        FieldText,      // text of field's value box
+        FieldUnit,      // position of field's unit list
+        MassDensity,    // position of the mass/density selector
+    };
+    Kind kind = ReportDate;
+    int field = 0;
+    int position = 0;
+    QString text;
+    bool operator==(const LoadStep &) const = default;
+};
 
 // One change, in the order the model made it.
 struct GridChange {

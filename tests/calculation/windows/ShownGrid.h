@@ -3,7 +3,7 @@
 // (selectors, the rows' marks, the boxes' texts, the lists' entries), to hold against the
 // state of a grid model. The report header is no control of the grid: it is the window's.
 
-#include "calculation/CaseMapping.h"
+#include "calculation/GridModel.h"
 #include "calculation/windows/EnabledProperty.h"
 #include "calculation/windows/GridRow.h"
 #include "calculation/windows/frmCalcQuirasol.h"
