@@ -156,10 +156,10 @@ def check(name, values, failures):
 
 def main():
     failures = []
-    check("calculo-liquido-flange.txt", liquid(), failures)
-    check("calculo-gas-radius.txt", gas(), failures)
-    check("calculo-vapor-vena.txt", steam(), failures)
-    check("calculo-gas-corner.txt", gas(corner, True, True), failures)
+    check("liquido-flange.datasheet.txt", liquid(), failures)
+    check("gas-radius.datasheet.txt", gas(), failures)
+    check("vapor-vena.datasheet.txt", steam(), failures)
+    check("gas-corner.datasheet.txt", gas(corner, True, True), failures)
     return 1 if failures else 0
 
 

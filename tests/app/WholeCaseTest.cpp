@@ -12,6 +12,7 @@
 #include "frame/windows/MainWindowFixture.h"
 #include "frame/windows/mdiMenu.h"
 #include "platform/SettingsFiles.h"
+#include "support/Golden.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WaitFor.h"
 
@@ -92,15 +93,6 @@ protected:
     bool ButtonEnabled(const char *key) const
     {
         return menu->Botao(QString::fromLatin1(key))->isEnabled();
-    }
-
-    static QStringList Sheet(const char *file)
-    {
-        QFile in(QStringLiteral(QUIRASOL_TEST_DATA "/") + QLatin1String(file));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
-        QStringList linhas = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-        linhas.removeLast();
-        return linhas;
     }
 
     static QStringList ReportLines(frmCalcQuirasol *w)
@@ -544,7 +536,7 @@ void Type(frmCalcQuirasol *w, std::initializer_list<std::pair<int, const char *>
 }
 
 const Sample samples[] = {
-    {"LiquidFlangeTaps", "calculo-liquido-flange.txt",
+    {"LiquidFlangeTaps", "liquido-flange.datasheet.txt",
      [](frmCalcQuirasol *w, testsupport::ScriptedInteraction &ui) {
          w->cboQuirasol->pick(0);
          ui.inputAnswers.push_back(QStringLiteral("Água de alimentação"));
@@ -555,7 +547,7 @@ const Sample samples[] = {
          Type(w, {{2, "50"}, {4, "102,26"}, {5, "2500"}, {8, "20"}, {9, "60"},
                   {17, "998,2"}, {18, "983,2"}, {20, "0,47"}, {28, "0,8"}});
      }},
-    {"GasRadiusTaps", "calculo-gas-radius.txt",
+    {"GasRadiusTaps", "gas-radius.datasheet.txt",
      [](frmCalcQuirasol *w, testsupport::ScriptedInteraction &ui) {
          w->cboQuirasol->pick(0);
          ui.inputAnswers.push_back({});
@@ -569,7 +561,7 @@ const Sample samples[] = {
          w->cboDados[29]->pick(1);
          Type(w, {{29, "1,0005"}});
      }},
-    {"SteamVenaContracta", "calculo-vapor-vena.txt",
+    {"SteamVenaContracta", "vapor-vena.datasheet.txt",
      [](frmCalcQuirasol *w, testsupport::ScriptedInteraction &ui) {
          w->cboQuirasol->pick(1);
          ui.inputAnswers.push_back({});
@@ -583,7 +575,7 @@ const Sample samples[] = {
          Type(w, {{2, "2"}, {4, "77,92"}, {5, "2000"}, {9, "250"}, {12, "10"},
                   {18, "4,9"}, {20, "0,000018"}, {27, "1,3"}, {28, "0,7"}});
      }},
-    {"GasByMassCornerTaps", "calculo-gas-corner.txt",
+    {"GasByMassCornerTaps", "gas-corner.datasheet.txt",
      [](frmCalcQuirasol *w, testsupport::ScriptedInteraction &ui) {
          w->cboQuirasol->pick(0);
          ui.inputAnswers.push_back({});
@@ -606,10 +598,11 @@ class WholeCasePerFluidClassTest : public WholeCaseTest,
 TEST_P(WholeCasePerFluidClassTest, DataSheetThenSaveReopenAndCalculateAgain)
 {
     const Sample &e = GetParam();
-    const QStringList sheetFile = Sheet(e.sheetFile);
     frmCalcQuirasol *w = NewCase();
     e.fill(w, ui);
     menu->tbCalculo_ButtonClick(QStringLiteral("Calcular"));
+    const QStringList sheetFile =
+        testsupport::GoldenLines(QLatin1String(e.sheetFile), ReportLines(w));
     EXPECT_EQ(ReportLines(w), sheetFile);
     EXPECT_TRUE(w->Relatorio->isVisibleTo(menu));
     EXPECT_EQ(w->Relatorio->Caption(), QStringLiteral("Relatório de Cálculo - ") + w->Caption());

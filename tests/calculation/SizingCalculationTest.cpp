@@ -6,10 +6,10 @@
 #include "platform/AppInfo.h"
 #include "platform/Interaction.h"
 #include "platform/Numbers.h"
+#include "support/Golden.h"
 #include "support/ScriptedInteraction.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace calculation;
@@ -83,16 +83,7 @@ TEST_P(GoldenSheetTest, MatchesLineByLine)
     const Golden g = GetParam();
     const CalculationResult r = Run(g.makeCase());
     ASSERT_TRUE(r.complete);
-    const QString path = QStringLiteral(QUIRASOL_TEST_DATA "/") + QLatin1String(g.file);
-    if (qEnvironmentVariableIsSet("QUIRASOL_UPDATE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write((host.items.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-    expected.removeLast();
+    const QStringList expected = testsupport::GoldenLines(QLatin1String(g.file), host.items);
     ASSERT_EQ(host.items.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         EXPECT_EQ(host.items[i], expected[i]) << "line " << i + 1;
@@ -107,10 +98,10 @@ TEST_P(GoldenSheetTest, MatchesLineByLine)
 INSTANTIATE_TEST_SUITE_P(
     PerFluidClass, GoldenSheetTest,
     ::testing::Values(
-        Golden{"LiquidFlangeTaps", "calculo-liquido-flange.txt", [] { return samples::Liquid(); }},
-        Golden{"GasRadiusTaps", "calculo-gas-radius.txt", [] { return samples::Gas(); }},
-        Golden{"SteamVenaContracta", "calculo-vapor-vena.txt", [] { return samples::Steam(); }},
-        Golden{"GasByMassCornerTaps", "calculo-gas-corner.txt",
+        Golden{"LiquidFlangeTaps", "liquido-flange.datasheet.txt", [] { return samples::Liquid(); }},
+        Golden{"GasRadiusTaps", "gas-radius.datasheet.txt", [] { return samples::Gas(); }},
+        Golden{"SteamVenaContracta", "vapor-vena.datasheet.txt", [] { return samples::Steam(); }},
+        Golden{"GasByMassCornerTaps", "gas-corner.datasheet.txt",
                [] { return samples::GasByMass(); }}),
     [](const auto &p) { return std::string(p.param.name); });
 

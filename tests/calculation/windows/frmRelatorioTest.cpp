@@ -1,3 +1,4 @@
+#include "calculation/SampleCases.h"
 #include "calculation/windows/frmRelatorio.h"
 #include "frame/modBase.h"
 #include "frame/windows/MainWindowFixture.h"
@@ -5,6 +6,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/widgets/ProgramPrinter.h"
 #include "support/FileSizeLimit.h"
+#include "support/Golden.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WaitFor.h"
 
@@ -346,20 +348,21 @@ TEST_F(frmRelatorioInFrameTest, UnloadGoesThrough)
 
 TEST_F(frmRelatorioExportTest, GoldenDataSheetExportsExactlyAndPrints)
 {
-    QFile folha(QStringLiteral(QUIRASOL_TEST_DATA "/calculo-liquido-flange.txt"));
-    ASSERT_TRUE(folha.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList itens = QString::fromUtf8(folha.readAll()).split(QLatin1Char('\n'));
-    if (!itens.isEmpty() && itens.last().isEmpty())
-        itens.removeLast();
-    window.lstRelatorio->addItems(itens);
+    // The liquid sample's data sheet (liquido-flange.datasheet.txt), as the calculation makes it.
+    calculation::IniciaTabelas();
+    calculation::CaseSnapshot sample = samples::Liquid();
+    samples::FakeHost sheet;
+    ASSERT_TRUE(calculation::cmdCalcular_Click(sample, sheet).complete);
+    window.lstRelatorio->addItems(sheet.items);
     window.txtData->setText(QStringLiteral("10:15 - terça-feira, 8 de dezembro de 2026"));
     window.txtOS->setText(QStringLiteral("OS-2026/118"));
 
     const QString caminho = PathRelatorios() + QStringLiteral("/Usina São João.txt");
     answers.fileAnswers = {caminho};
     window.mnuArquivoExportarRelatorio_Click();
-    EXPECT_EQ(FileBytes(caminho),
-              FileBytes(QStringLiteral(QUIRASOL_TEST_DATA "/liquido-flange.export.txt")));
+    const QByteArray exported = FileBytes(caminho);
+    EXPECT_EQ(exported,
+              testsupport::GoldenBytes(QStringLiteral("liquido-flange.export.txt"), exported));
 
     // The same sheet on paper, through a PDF file.
     QPrinter &printer = platform::ProgramPrinter();
@@ -380,7 +383,7 @@ TEST_F(frmRelatorioExportTest, GoldenDataSheetExportsExactlyAndPrints)
     const QString texto = QString::fromUtf8(processo.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QStringLiteral("Data Sheet")));
     EXPECT_TRUE(texto.contains(QStringLiteral("OS-2026/118")));
-    for (const QString &item : itens) {
+    for (const QString &item : sheet.items) {
         const QString linha = item.trimmed();
         if (!linha.isEmpty()) {
             EXPECT_TRUE(texto.contains(linha)) << linha.toStdString();
