@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
 
 namespace calculation {
@@ -207,14 +208,20 @@ CaseFileReading ReadCase(const QByteArray &bytes)
 
 CaseFileReading ReadCaseFile(const QString &path)
 {
+    auto failed = [](const FileError &error) {
+        CaseFileReading reading;
+        reading.stop = CaseFileReading::HeaderError;
+        reading.error = error;
+        return reading;
+    };
     // Only a regular file: a pipe or a device would block or never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failed(platform::FileErrorNumbered(ErrorFileAccess));
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        CaseFileReading leitura;
-        leitura.stop = CaseFileReading::HeaderError;
-        leitura.error = {ErrorFileAccess, QString::fromUtf8("Erro de acesso ao caminho/arquivo")};
-        return leitura;
-    }
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(platform::FileErrorOf(errno));
     // One byte more than is read tells a file beyond the limit.
     return ReadCase(file.read(MaxCaseBytes + 1));
 }
@@ -242,9 +249,7 @@ QByteArray WriteCase(const CaseFile &caso)
 
 std::optional<FileError> WriteCaseFile(const QString &path, const CaseFile &caso)
 {
-    if (platform::WriteFileAtomically(path, WriteCase(caso)).isEmpty())
-        return std::nullopt;
-    return FileError{ErrorFileAccess, QString::fromUtf8("Erro de acesso ao caminho/arquivo")};
+    return platform::WriteFileAtomically(path, WriteCase(caso));
 }
 
 } // namespace calculation

@@ -56,12 +56,8 @@ enum HeaderItem : int {
 constexpr int ErrorInvalidValue = 380;  // an index the selector does not have
 constexpr int ErrorEndOfFile = 62;      // fewer header items than the format has, or a file
                                         // beyond what a case can hold
-using platform::ErrorFileAccess;        // the file cannot be opened, read or written
-
-struct FileError {
-    int number = 0;
-    QString description;
-};
+using platform::ErrorFileAccess;        // not a regular file; a file that cannot be opened
+using platform::FileError;              // or written reports platform::FileErrorOf
 
 struct CaseFileReading {
     enum Stop {
@@ -93,7 +89,8 @@ constexpr qsizetype MaxItemLength = 4096;
 // field skips its record; a missing item is left out; the read ends at the end of the data.
 // Data beyond the limits above is refused with nothing read (BeyondLimits).
 CaseFileReading ReadCase(const QByteArray &bytes);
-// The same from a file; a file that cannot be opened fails before any item.
+// The same from a file; a file that cannot be opened fails before any item, with the error
+// the program reports for it.
 CaseFileReading ReadCaseFile(const QString &path);
 
 // The bytes of a case file. A double quote inside a text is written as two single quotes

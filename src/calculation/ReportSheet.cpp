@@ -86,6 +86,19 @@ QString ExportFileName(const QString &cliente)
     }
     if (!nome.isEmpty() && nome.count(QLatin1Char('.')) == nome.size())
         nome.fill(QLatin1Char('_'));
+    // The longest name that fits with the extension the dialog adds, cut at a character's end.
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < nome.size();) {
+        const char32_t c = nome.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < nome.size()
+                          && nome.at(i + 1).isLowSurrogate();
+        bytes += pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes > MaxExportNameBytes) {
+            nome.truncate(i);
+            break;
+        }
+        i += pair ? 2 : 1;
+    }
     return nome;
 }
 

@@ -40,10 +40,15 @@ QStringList ExportedLines(const ReportHeader &header, const QStringList &itens);
 // The file's bytes: Windows-1252, every line ended with CR LF.
 QByteArray ExportedBytes(const QStringList &linhas);
 
+// The longest proposed export name in UTF-8 bytes: a file name holds 255, and the save dialog
+// adds ".txt" or ".doc".
+constexpr qsizetype MaxExportNameBytes = 255 - 4;
+
 // The file name the export proposes for a client text: a name in the reports folder, never a
 // path. What a file name cannot hold where the sheet may go (the separators / and \, the
 // characters : * ? " < > | and control characters) becomes "_", and so does every dot of a
-// name made only of dots ("." and ".." are folders).
+// name made only of dots ("." and ".." are folders); a longer name than MaxExportNameBytes is
+// cut to fit, never inside a character.
 QString ExportFileName(const QString &cliente);
 
 // One printed line: its font and its pieces of text, each starting at a column (character

@@ -55,7 +55,7 @@ QString ReadText(const QString &path)
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath())
-           && WriteFileAtomically(path, bytes).isEmpty();
+           && !WriteFileAtomically(path, bytes);
 }
 
 QString MimePackageFile()

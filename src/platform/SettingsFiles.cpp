@@ -171,7 +171,7 @@ bool SettingsFiles::write(Hive hive, const QString &keyPath, const QString &name
     else
         value->text = text;
 
-    return QDir().mkpath(folder()) && WriteFileAtomically(fileName, Serialize(*data)).isEmpty();
+    return QDir().mkpath(folder()) && !WriteFileAtomically(fileName, Serialize(*data));
 }
 
 std::optional<QString> SettingsFiles::read(Hive hive, const QString &keyPath,

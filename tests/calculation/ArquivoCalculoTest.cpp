@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -235,7 +236,7 @@ TEST(ArquivoCalculoTest, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(WriteCaseFile(inside, grande));
     const CaseFileReading missing = ReadCaseFile(inside);
     EXPECT_EQ(missing.stop, CaseFileReading::HeaderError);
-    EXPECT_EQ(missing.error.number, ErrorFileAccess);
+    EXPECT_EQ(missing.error, platform::FileErrorOf(ENOTDIR));
     EXPECT_EQ(missing.itemsRead, 0);
     EXPECT_EQ(ReadCaseFile(path).caseFile.tag, "FE-101");
 

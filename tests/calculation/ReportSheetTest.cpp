@@ -1,6 +1,7 @@
 #include "calculation/ReportSheet.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace calculation;
 
@@ -80,8 +81,8 @@ TEST(ReportSheetTest, FileTextIsWindows1252WithCrLf)
 TEST(ReportSheetTest, ExportFileNameIsANameNeverAPath)
 {
     const struct {
-        const char *client;
-        const char *name;
+        std::string client;
+        std::string name;
     } casos[] = {
         {"Usina São João", "Usina São João"},
         {"", ""},
@@ -96,9 +97,15 @@ TEST(ReportSheetTest, ExportFileNameIsANameNeverAPath)
         {"A/B: C*D?E\"F<G>H|I", "A_B_ C_D_E_F_G_H_I"},
         {"linha\nnova\tTab\x7f", "linha_nova_Tab_"},
         {"~/casa $HOME", "~_casa $HOME"},
+        // Cut to what fits a file name with ".txt", never inside a character.
+        {std::string(251, 'a'), std::string(251, 'a')},
+        {std::string(250, 'a') + "é", std::string(250, 'a')},
+        {std::string(249, 'a') + "€", std::string(249, 'a')},
+        {std::string(248, 'a') + "😀", std::string(248, 'a')},
     };
     for (const auto &caso : casos) {
-        EXPECT_EQ(ExportFileName(QString::fromUtf8(caso.client)), QString::fromUtf8(caso.name))
+        EXPECT_EQ(ExportFileName(QString::fromStdString(caso.client)),
+                  QString::fromStdString(caso.name))
             << caso.client;
     }
 }

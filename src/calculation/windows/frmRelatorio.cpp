@@ -245,12 +245,12 @@ void frmRelatorio::mnuArquivoExportarRelatorio_Click()
         SetBusy(false);
         return;
     }
-    const QString erro = platform::WriteFileAtomically(
+    const auto erro = platform::WriteFileAtomically(
         *escolhido,
         calculation::ExportedBytes(calculation::ExportedLines(Header(), Items())));
-    if (!erro.isEmpty()) {
+    if (erro) {
         SetBusy(false);
-        MostraErro(platform::ErrorFileAccess, erro);
+        MostraErro(erro->number, erro->description);
         return;
     }
     platform::OpenExternal(*escolhido);

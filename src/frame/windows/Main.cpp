@@ -73,10 +73,12 @@ void RunFirstInstance(const QString &linha, std::unique_ptr<frmAbertura> abertur
             ShowTipOfTheDay();
         }
     } catch (const std::bad_alloc &) {
-        MostraErro(ErrorOutOfMemory, QStringLiteral("Out of memory"));
+        MostraErro(ErrorOutOfMemory, QStringLiteral("Memória insuficiente"));
         mdiMenu::Instance()->show();
-    } catch (const std::exception &erro) {
-        MostraErro(ErrorInvalidCall, QString::fromLocal8Bit(erro.what()));
+    } catch (const std::exception &) {
+        // The exception's own text is the library's, in English.
+        MostraErro(ErrorInvalidCall,
+                   QStringLiteral("Chamada de procedimento ou argumento inválido"));
         mdiMenu::Instance()->show();
     }
 }

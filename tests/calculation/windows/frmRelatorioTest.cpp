@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Qt's own way of sending the shortcut-override step of a key press, as a key press would.
@@ -127,7 +128,7 @@ protected:
     {
         QDir().mkpath(PathRelatorios());
         const QString caminho = PathRelatorios() + QStringLiteral("/antigo.txt");
-        EXPECT_EQ(platform::WriteFileAtomically(caminho, "relatorio antigo\r\n"), QString());
+        EXPECT_FALSE(platform::WriteFileAtomically(caminho, "relatorio antigo\r\n"));
         return caminho;
     }
 
@@ -212,7 +213,8 @@ TEST_F(frmRelatorioExportTest, FailedWriteKeepsTheOlderFile)
     ASSERT_EQ(mensagens.size(), 1u);
     EXPECT_EQ(mensagens[0].title, QStringLiteral("Informação de Erro Código :75"));
     EXPECT_EQ(mensagens[0].style, platform::vbCritical);
-    EXPECT_TRUE(mensagens[0].text.startsWith(QStringLiteral("Descrição do Erro: ")));
+    EXPECT_TRUE(mensagens[0].text.startsWith(
+        QStringLiteral("Descrição do Erro: Erro de acesso ao caminho/arquivo\r\n")));
     EXPECT_TRUE(answers.externals().isEmpty());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(QApplication::overrideCursor());
@@ -231,10 +233,52 @@ TEST_F(frmRelatorioExportTest, UnwritableFolderKeepsTheOlderFile)
               QStringList{"antigo.txt"});
     const auto mensagens = answers.messages();
     ASSERT_EQ(mensagens.size(), 1u);
-    EXPECT_EQ(mensagens[0].title, QStringLiteral("Informação de Erro Código :75"));
+    EXPECT_EQ(mensagens[0].title, QStringLiteral("Informação de Erro Código :76"));
+    EXPECT_TRUE(mensagens[0].text.startsWith(
+        QStringLiteral("Descrição do Erro: Caminho não encontrado\r\n")));
     EXPECT_TRUE(answers.externals().isEmpty());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(frmRelatorioExportTest, LongClientProposesANameThatFitsAndALongerNameSaysSo)
+{
+    window.show();
+    QString cliente;
+    while (cliente.size() < 250)
+        cliente += QStringLiteral("Companhia Hidrelétrica do São Francisco - ");
+    cliente.truncate(250);
+    window.txtCliente->clear();
+    for (const QChar c : cliente) // typed: keyClicks() takes ASCII only
+        QTest::sendKeyEvent(QTest::Click, window.txtCliente, Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    ASSERT_EQ(window.txtCliente->text(), cliente);
+
+    // The proposed name (seen in a cancelled dialog), with the extension the dialog adds, is
+    // a file name, and the export under it goes through.
+    window.mnuArquivoExportarRelatorio->trigger();
+    ASSERT_EQ(answers.asked.size(), 1u);
+    const QString proposto = answers.asked[0].file.fileName + QStringLiteral(".txt");
+    EXPECT_TRUE(cliente.startsWith(answers.asked[0].file.fileName));
+    EXPECT_LE(proposto.toUtf8().size(), 255);
+    EXPECT_GT((proposto + QStringLiteral("é")).toUtf8().size(), 255);
+    answers.fileAnswers = {PathRelatorios() + u'/' + proposto};
+    window.mnuArquivoExportarRelatorio->trigger();
+    EXPECT_TRUE(answers.messages().empty());
+    EXPECT_EQ(answers.externals(), QStringList{PathRelatorios() + u'/' + proposto});
+    EXPECT_TRUE(QFileInfo(PathRelatorios() + u'/' + proposto).isFile());
+
+    // The whole client typed into the dialog is longer than a file name can be.
+    answers.fileAnswers = {PathRelatorios() + u'/' + cliente + QStringLiteral(".txt")};
+    window.mnuArquivoExportarRelatorio->trigger();
+    const auto mensagens = answers.messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].title, QStringLiteral("Informação de Erro Código :52"));
+    EXPECT_EQ(mensagens[0].text,
+              QStringLiteral("Descrição do Erro: Nome de arquivo muito longo\r\n\r\n"
+                             "Em caso de dúvidas, informe o código e descrição do erro ao "
+                             "fabricante do software"));
+    EXPECT_TRUE(window.isEnabled());
 }
 
 namespace {
