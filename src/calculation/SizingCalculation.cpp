@@ -68,7 +68,7 @@ private:
 
     void LinhaResultado(const QString &label, double value, const QString &unit = {})
     {
-        host.addReportItem(ReportItem(label, FormatDouble(value), unit));
+        host.addReportItem(ReportItem(label, FormatDouble(Finite(value, label)), unit));
     }
 
     // Reads field Campo: writes its line, and for an empty field shows the message and puts
@@ -104,6 +104,18 @@ private:
     {
         platform::MsgBox(text, platform::vbExclamation, InterruptedTitle);
         throw EndOfRun{};
+    }
+
+    // A value, factor or ratio of the run that is no finite number (an overflow, or a
+    // quotient without a value) ends the run where it comes: the message names it, never
+    // shows it.
+    double Finite(double value, const QString &name)
+    {
+        if (!std::isfinite(value))
+            Fail(QStringLiteral("O valor de '") + name
+                 + QStringLiteral("' não pode ser calculado: verifique a ordem de grandeza dos "
+                                  "dados."));
+        return value;
     }
 
     QString QuotedLabel(int field) const
@@ -213,6 +225,8 @@ private:
         } else {
             Dados[ReferenceDensityField] = Dados[ReferenceDensityField] / 1.29307;
         }
+        for (const int n : CamposDados)
+            Finite(Dados[n], FieldLabel(n, snapshot.relativeDensity));
     }
 
     // --- stage 0: head of the data sheet ---
@@ -248,7 +262,7 @@ private:
                 TipoVazao = 2;
             } else if (r.Escala == 3) {
                 LerCampo();
-                Dados[FlowField] = Dados[FlowField] * 1000;
+                Dados[FlowField] = Finite(Dados[FlowField] * 1000, NomeCampo[FlowField]);
                 TipoVazao = 2;
             }
         } else {
@@ -256,7 +270,7 @@ private:
                 LerCampo();
             } else if (r.Escala == 2) {
                 LerCampo();
-                Dados[FlowField] = Dados[FlowField] * 1000;
+                Dados[FlowField] = Finite(Dados[FlowField] * 1000, NomeCampo[FlowField]);
             }
             TipoVazao = 2;
         }
@@ -334,8 +348,9 @@ private:
             const int flowUnit = snapshot.fields[FlowField].unitCode;
             const bool volumetric = flowUnit >= 0 && flowUnit <= LastUnitCode
                                      && NomeUnidade[flowUnit] == NomeUnidade[UnitM3h];
-            VazaoMassica = volumetric ? Dados[FlowField] * Dados[ReadingDensityField]
-                                       : Dados[FlowField];
+            VazaoMassica = Finite(volumetric ? Dados[FlowField] * Dados[ReadingDensityField]
+                                              : Dados[FlowField],
+                                  QStringLiteral("Vazão mássica"));
             rho = Dados[DesignDensityField];
             MustNotBeZero(rho, DesignDensityField);
             MustNotBeNegative(rho, DesignDensityField);
@@ -344,7 +359,9 @@ private:
             Q = VazaoMassica / rho;
         } else {
             if (IsGas()) {
-                PressaoVapor = Dados[SaturationPressureField] * Dados[HumidityField] / 100;
+                PressaoVapor =
+                    Finite(Dados[SaturationPressureField] * Dados[HumidityField] / 100,
+                           QStringLiteral("Pressão parcial do vapor"));
                 const double pv = PressaoVapor;
                 MustNotBeZero(Dados[ReferenceDensityField], ReferenceDensityField);
                 MustNotBeZero(Dados[DesignFactorField], DesignFactorField);
@@ -353,7 +370,8 @@ private:
                 const double d = Dados[ReferenceDensityField];
                 const double z = Dados[DesignFactorField];
                 const double t = Dados[DesignTemperatureField];
-                rho = ((p - pv) + 0.622 * pv / d) * d * 3.4837 / (z * (t + 273.15));
+                rho = Finite(((p - pv) + 0.622 * pv / d) * d * 3.4837 / (z * (t + 273.15)),
+                             NomeCampo[DesignDensityField]);
                 if (!(rho > 0))
                     Fail(QStringLiteral("A massa específica de projeto calculada (")
                          + FormatDouble(rho)
@@ -373,10 +391,14 @@ private:
             }
             S = Q * std::sqrt(rho) / (0.0039986 * D * D * Fa * std::sqrt(dp));
         }
+        Finite(Q, NomeCampo[FlowField]);
+        Finite(S, QStringLiteral("Coeficiente de Carga"));
 
-        r.Velocidade = 353.67 * Dados[FlowRatioField] * Q / (D * D);
+        r.Velocidade = Finite(353.67 * Dados[FlowRatioField] * Q / (D * D),
+                              QStringLiteral("Velocidade usual"));
         MustNotBeZero(Dados[ViscosityField], ViscosityField);
-        r.Reynolds = rho * D * r.Velocidade / Dados[ViscosityField];
+        r.Reynolds = Finite(rho * D * r.Velocidade / Dados[ViscosityField],
+                            QStringLiteral("N.º de reynolds usual"));
 
         if (!(S > 0.006 && S < 0.5)) {
             platform::MsgBox(QStringLiteral("Valor de Coeficiente de 'Coeficiente de Carga' "
@@ -397,7 +419,8 @@ private:
         MustNotBeZero(Dados[ReadingFactorField], ReadingFactorField);
         MustNotBeNegative(Dados[DesignFactorField], DesignFactorField);
         MustNotBeZero(Dados[DesignPressureField], DesignPressureField);
-        r.Fs = Dados[ReadingFactorField] / std::sqrt(Dados[DesignFactorField]);
+        r.Fs = Finite(Dados[ReadingFactorField] / std::sqrt(Dados[DesignFactorField]),
+                      QStringLiteral("Fs"));
         const double y = pv / Dados[DesignPressureField];
         const double humidity = 1 + y * (0.622 / Dados[ReferenceDensityField] - 1);
         if (!(humidity > 0))
@@ -405,7 +428,7 @@ private:
                                  "Verifique os campos ")
                  + QuotedLabels({HumidityField, SaturationPressureField, DesignPressureField})
                  + QStringLiteral("."));
-        r.Fu = (1 - y) / std::sqrt(humidity);
+        r.Fu = Finite((1 - y) / std::sqrt(humidity), QStringLiteral("Fu"));
         MustNotBeAbsoluteZero(Dados[ReadingTemperatureField], ReadingTemperatureField);
         if (Dados[DesignPressureField] - pv == 0)
             Fail(QStringLiteral("A pressão absoluta de projeto é igual à pressão parcial do "
@@ -467,7 +490,9 @@ private:
         const double R = Dados[FlowRatioField];
         const double k = Dados[HeatRatioField];
         MustNotBeZero(p1, DesignPressureField);
-        const double RelacaoMax = (p1 - dp / 1000) / p1;
+        const double RelacaoMax = Finite((p1 - dp / 1000) / p1,
+                                         NomeCampo[DesignPressureField] + QStringLiteral(" / ")
+                                             + NomeCampo[DifferentialPressureField]);
         const double RelacaoUsual = (p1 - R * R * dp / 1000) / p1;
         if (!(RelacaoMax > 0.75)) {
             platform::MsgBox(NomeCampo[DesignPressureField] + QStringLiteral(" / ")
@@ -486,24 +511,20 @@ private:
                                * std::pow(1 - std::pow(RelacaoUsual, 1 / k), 0.935);
         else
             r.Epsilo = 1 - (0.41 + 0.35 * b4) * (1 - RelacaoUsual) / k;
-        if (!(r.Epsilo > 0) || !std::isfinite(r.Epsilo))
-            Fail((std::isfinite(r.Epsilo)
-                      ? QStringLiteral("Epsilo = ") + FormatDouble(r.Epsilo)
-                             + QStringLiteral(": o fator de expansão tem que ser maior que zero.")
-                      : QStringLiteral("O fator de expansão 'Epsilo' não pode ser calculado."))
+        if (!(Finite(r.Epsilo, QStringLiteral("Epsilo")) > 0))
+            Fail(QStringLiteral("Epsilo = ") + FormatDouble(r.Epsilo)
+                 + QStringLiteral(": o fator de expansão tem que ser maior que zero.")
                  + QStringLiteral("\n\nVerifique os campos ")
                  + QuotedLabels({DifferentialPressureField, DesignPressureField, HeatRatioField,
                                  FlowRatioField})
                  + QStringLiteral("."));
-        r.CoefAlvo = r.CoeficienteCarga / r.Epsilo;
+        r.CoefAlvo =
+            Finite(r.CoeficienteCarga / r.Epsilo, QStringLiteral("Coeficiente de Carga"));
     }
 
     void IterateBeta()
     {
         const double S = r.CoeficienteCarga;
-        if (!std::isfinite(S) || !std::isfinite(r.Reynolds))
-            Fail(QStringLiteral("O Coeficiente de Carga ou o N.º de reynolds não pode ser "
-                                 "calculado: verifique a ordem de grandeza dos dados."));
         if (!(S > 0))
             Fail(QStringLiteral("Coeficiente de Carga = ") + FormatDouble(S)
                  + QStringLiteral(": tem que ser maior que zero para o cálculo de Beta."));
@@ -515,7 +536,7 @@ private:
 
         r.CoefAlvo = S;
         const double x = r.CoefAlvo / 0.61;
-        double beta0 = std::pow(x * x / (1 + x * x), 0.25);
+        double beta0 = Finite(std::pow(x * x / (1 + x * x), 0.25), QStringLiteral("Beta"));
         TapCoefficient(beta0);
         double f0 = CoefCalculado - r.CoefAlvo;
         double beta1 = 1.02 * beta0;

@@ -306,6 +306,15 @@ CaseSnapshot With(CaseSnapshot caso, int campo, const char *texto)
     return caso;
 }
 
+// Every value the case holds replaced by the same text.
+CaseSnapshot AllValues(CaseSnapshot caso, const char *texto)
+{
+    for (SnapshotField &field : caso.fields)
+        if (!field.text.isEmpty())
+            field.text = QString::fromUtf8(texto);
+    return caso;
+}
+
 // A liquid of 1 mm bore, 1 Pa, 1 kg/m³ and material factor 1: S = W / 0,0039986 exactly.
 CaseSnapshot LiquidInKgPerHour(const QString &vazao)
 {
@@ -504,6 +513,11 @@ TEST_P(SizingCalculationEarlyEndTest, OneClearMessageAndThePartialSheet)
     EXPECT_GE(host.items.size(), 7); // the head and at least one input line stay
     for (const QString &item : host.items)
         EXPECT_FALSE(item.contains(QStringLiteral("NaN")) || item.contains(QStringLiteral("Inf")));
+    for (const auto &m : ui.messages())
+        for (const QString &shown : {m.text, m.title})
+            EXPECT_FALSE(shown.contains(QStringLiteral("NaN"))
+                         || shown.contains(QStringLiteral("Inf")))
+                << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -564,6 +578,18 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("Beta = 1,0")},
         Failure{"EpsiloNotPositive", [] { return With(With(samples::Gas(), 27, "0,01"), 28, "1"); },
                 QStringLiteral("Epsilo = -")},
+        Failure{"HugeValues", [] { return AllValues(samples::Liquid(), "1E+308"); },
+                QStringLiteral("O valor de 'Pressão diferencial' não pode ser calculado: "
+                             "verifique a ordem de grandeza dos dados.")},
+        Failure{"TinyValues", [] { return AllValues(samples::Steam(), "1E-320"); },
+                QStringLiteral("O valor de 'Coeficiente de Carga' não pode ser calculado")},
+        Failure{"HugeVapourPressure", [] { return AllValues(samples::Gas(), "1E+308"); },
+                QStringLiteral("O valor de 'Pressão parcial do vapor' não pode ser calculado")},
+        Failure{"TinyDesignPressure", [] { return With(samples::Steam(), 12, "1E-320"); },
+                QStringLiteral("O valor de 'Pressão Absoluta (proj) / Pressão diferencial' não")},
+        Failure{"HugeSizingFactorAnsweredNo",
+                [] { return LiquidInKgPerHour(QStringLiteral("1E+300")); },
+                QStringLiteral("O valor de 'Beta' não pode ser calculado")},
         Failure{"NoConvergence",
                 [] {
                   CaseSnapshot c = LiquidInKgPerHour(QStringLiteral("0,01"));
