@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@ const QString LiquidCaseFile = QStringLiteral(QUIRASOL_TEST_DATA "/liquido-flang
 const QString RelativeDensityCaseFile =
     QStringLiteral(QUIRASOL_TEST_DATA "/liquido-densidade-relativa.qzv");
 const QString SteamCaseFile = QStringLiteral(QUIRASOL_TEST_DATA "/vapor-vena.qzv");
+const QString GasCaseFile = QStringLiteral(QUIRASOL_TEST_DATA "/gas-radius.qzv");
 const QString EmptyFieldCaseFile = QStringLiteral(QUIRASOL_TEST_DATA "/liquido-campo-vazio.qzv");
 
 // The program's own dialogs on screen, answered by the test as a user would; what would go to
@@ -503,6 +505,48 @@ TEST_F(WindowLifecycleTest, DialogsOfACaseLeaveItActive)
     EXPECT_EQ(QApplication::focusWidget(), c->txtDados[4]);
 }
 
+// The calculation's message puts the focus into the empty field, and its row comes into the
+// grid's view, wherever the user had scrolled the grid (to the top, by the tag box).
+TEST_F(WindowLifecycleTest, EmptyFieldComesIntoViewWithTheFocus)
+{
+    const struct {
+        QString file;
+        int unit; // flow unit picked, -1 as the file has it
+        int field;
+    } cases[] = {{LiquidCaseFile, 2, 28}, {LiquidCaseFile, -1, 20}, {GasCaseFile, -1, 28}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        frmCalcQuirasol *window = OpenCase(c.file);
+        ASSERT_NE(window, nullptr);
+        if (c.unit >= 0)
+            window->cboDados[2]->pick(c.unit);
+        window->barraV->triggerAction(QAbstractSlider::SliderToMaximum);
+        ValueBox *box = window->txtDados[c.field];
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        ASSERT_EQ(box->text(), QString());
+        QTest::mouseClick(window->txtTag, Qt::LeftButton);
+        ASSERT_EQ(window->barraV->value(), 0);
+
+        {
+            DialogsOnScreen dialogs;
+            ASSERT_NO_FATAL_FAILURE(GiveAndAnswer(
+                {"mensagem do cálculo", [](QDialog *d) { d->accept(); },
+                 [&] { QTest::mouseClick(window->cmdCalcular, Qt::LeftButton); }},
+                window));
+        }
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+        const QRect view(window->barraV->mapTo(window, QPoint()), window->barraV->size());
+        const QRect shown(box->mapTo(window, QPoint()), box->size());
+        EXPECT_GE(shown.top(), view.top());
+        EXPECT_LE(shown.bottom(), view.bottom());
+        window->mnuArquivoFechar->trigger();
+        ASSERT_TRUE(WaitFor([this] { return CaseCount() == 0; }));
+    }
+}
+
 // Another material, named at the prompt: the factor the user types next replaces the box's
 // text, which the box selected when the focus came back from the prompt.
 TEST_F(WindowLifecycleTest, MaterialFactorTypedAfterThePromptReplacesTheBox)
@@ -538,7 +582,7 @@ TEST_F(WindowLifecycleTest, MaterialFactorTypedAfterThePromptReplacesTheBox)
 }
 
 // The toolbar's "Calculadora" is on while a value box has the focus, also when its case
-// becomes active again with the focus still in the box.
+// becomes active again with the focus still in the box, where the grid stays as it was.
 TEST_F(WindowLifecycleTest, CalculatorButtonComesBackWithTheCaseOfTheBox)
 {
     frmCalcQuirasol *a = OpenCase(LiquidCaseFile);
@@ -561,8 +605,13 @@ TEST_F(WindowLifecycleTest, CalculatorButtonComesBackWithTheCaseOfTheBox)
     ASSERT_TRUE(WaitFor([&] { return menu->ActiveForm() == b; }));
     EXPECT_FALSE(calculadora->isEnabled());
 
+    // The wheel scrolled a's grid meanwhile: coming back by the user's click moves no row.
+    a->barraV->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int scrolled = a->barraV->value();
+    ASSERT_GT(scrolled, 0);
     tituloDe(a);
     ASSERT_TRUE(WaitFor([&] { return menu->ActiveForm() == a && caixa->hasFocus(); }));
     EXPECT_EQ(caixa->selectedText(), caixa->text());
     EXPECT_TRUE(calculadora->isEnabled());
+    EXPECT_EQ(a->barraV->value(), scrolled);
 }

@@ -51,6 +51,16 @@ QString FileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// Whether the focus came by a move of the user's (a click, Tab, a label's access key). One
+// that comes back (the window's activation, its sub-window giving the control the focus again
+// when the user clicks its frame, the end of a pop-up menu) moves no row; the program's own
+// moves into a value box bring its row into view themselves (FocusValueBox).
+bool MovedByUser(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+           && reason != Qt::OtherFocusReason;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -159,8 +169,7 @@ void frmCalcQuirasol::txtDados_GotFocus(int index, Qt::FocusReason reason)
     if (busy)
         return;
     EnableButton(QStringLiteral("Calculadora"), true);
-    // Coming back to the window or from a pop-up menu is no move of the user's: the rows stay.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (MovedByUser(reason))
         ScrollToRow(picDados[index]);
     // A click puts the caret under the pointer, and the box's own pop-up menu leaves the text
     // as it was; every other way in selects the whole text, the focus coming back after a
@@ -177,6 +186,19 @@ void frmCalcQuirasol::txtDados_LostFocus(int index, Qt::FocusReason reason)
     const QString formatted = FormattedText(txtDados[index]->text());
     if (formatted != txtDados[index]->text())
         txtDados[index]->setText(formatted);
+}
+
+// The program puts the focus into a value box (the empty field after the calculation's
+// message, the factor after the material's name, the box the calculator works for and gives
+// its result to): the box's row comes into view at once. The window may not be the active one
+// then, and the focus arrives with its activation, which moves no row.
+void frmCalcQuirasol::FocusValueBox(int field)
+{
+    ValueBox *box = txtDados[field];
+    if (!box->isEnabled())
+        return; // a busy window takes no focus
+    ScrollToRow(picDados[field]);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCalcQuirasol::txtTag_GotFocus()
@@ -202,8 +224,7 @@ bool frmCalcQuirasol::eventFilter(QObject *object, QEvent *event)
         }
     }
     if (event->type() == QEvent::FocusIn && !busy) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (MovedByUser(static_cast<QFocusEvent *>(event)->reason())) {
             if (object == txtTag)
                 txtTag_GotFocus();
             else if (object == cboMassaDensidade)
@@ -222,7 +243,12 @@ void frmCalcQuirasol::txtDados_DblClick(int index)
     if (index < 0 || index > LastField || !txtDados[index])
         return;
     ValueBox *box = txtDados[index];
+    // The result goes to the focused control of this window: the value box, in view beside
+    // the calculator (the toolbar's button acts on a box the grid may have scrolled away).
+    FocusValueBox(index);
     QPointer<frmCalculadora> calculator = frmCalculadora::Load();
+    connect(calculator, &frmCalculadora::resultWritten, this,
+            &frmCalcQuirasol::CalculatorReturned, Qt::UniqueConnection);
     if (!box->text().isEmpty())
         calculator->Cola(box->text());
     QWidget *window = mdiFrame();
@@ -233,9 +259,15 @@ void frmCalcQuirasol::txtDados_DblClick(int index)
     platform::PlaceFrame(calculator, [windowRect, boxRect](const QSize &outer) {
         return CalculatorPosition(windowRect, boxRect, outer.height());
     });
-    // The result goes to the focused control of this window: the value box.
-    box->setFocus(Qt::OtherFocusReason);
     calculator->Inicia(this);
+}
+
+void frmCalcQuirasol::CalculatorReturned(QLineEdit *field)
+{
+    // The grid may have scrolled under the wheel while the calculator was open.
+    auto *box = qobject_cast<ValueBox *>(field);
+    if (box && box->Index >= 0 && box->Index <= LastField && txtDados[box->Index] == box)
+        FocusValueBox(box->Index);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -275,7 +307,7 @@ std::optional<int> frmCalcQuirasol::ActiveFieldIndex() const
 void frmCalcQuirasol::focusField(int field)
 {
     if (field >= 0 && field <= LastField && txtDados[field])
-        txtDados[field]->setFocus(Qt::OtherFocusReason);
+        FocusValueBox(field);
 }
 
 void frmCalcQuirasol::writeField(int field, const QString &text)

@@ -168,6 +168,9 @@ private:
     void txtDados_GotFocus(int index, Qt::FocusReason reason);
     void txtDados_LostFocus(int index, Qt::FocusReason reason);
     void ScrollToRow(QWidget *row);
+    void FocusValueBox(int field);
+    // The calculator's "=" wrote its result into that control.
+    void CalculatorReturned(QLineEdit *field);
     void txtTag_GotFocus();
     void mnuArquivoSalvarComo_Click();
     void mnuArquivoFechar_Click();

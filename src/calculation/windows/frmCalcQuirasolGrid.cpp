@@ -232,7 +232,7 @@ void frmCalcQuirasol::Show(const GridChange &change)
             QStringLiteral("Digite o nome do material utilizado"),
             QStringLiteral("Material da placa"), change.text)));
         // The user types the factor of that material.
-        txtDados[n]->setFocus();
+        FocusValueBox(n);
         break;
     case GridChange::MassDensity:
         SetPosition(cboMassaDensidade, change.position);

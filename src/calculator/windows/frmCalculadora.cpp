@@ -254,8 +254,10 @@ void frmCalculadora::WriteResult(const QString &texto)
     // runs its change handling; anything else (no target, no such control) is ignored.
     if (!FormAlvo)
         return;
-    if (auto *campo = qobject_cast<QLineEdit *>(FormAlvo->focusWidget()))
+    if (auto *campo = qobject_cast<QLineEdit *>(FormAlvo->focusWidget())) {
         campo->setText(texto);
+        Q_EMIT resultWritten(campo);
+    }
 }
 
 void frmCalculadora::Close()

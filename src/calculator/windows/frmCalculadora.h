@@ -2,7 +2,8 @@
 // The desk calculator window: a fixed-size tool window with a one-line readout and picture
 // buttons, each carrying a caption label. Mouse presses on a button or its caption and a
 // small keyboard map feed the engine (calculator/CalculatorEngine.h); "=" writes the readout into
-// the control that has the focus in the window that opened the calculator and closes it.
+// the control that has the focus in the window that opened the calculator (resultWritten) and
+// closes it.
 // The calculator also closes, writing nothing, as soon as it stops being the active window.
 //
 // Opening it from a value field:
@@ -20,6 +21,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QWindow;
 
 class frmCalculadora final : public QWidget, private calculator::CalculatorWindow
@@ -50,6 +52,10 @@ public:
     QWidget *button(calculator::Botao botao) const { return buttons[botao]; }
     QLabel *caption(calculator::Botao botao) const { return captions[botao]; }
     calculator::EstadoBotao look(calculator::Botao botao) const { return looks[botao]; }
+
+Q_SIGNALS:
+    // "=" wrote the readout into this control of the target window.
+    void resultWritten(QLineEdit *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

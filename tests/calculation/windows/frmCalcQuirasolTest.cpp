@@ -348,10 +348,13 @@ TEST_F(frmCalcQuirasolTest, ValueBoxSelectsItsWholeTextUnlessClickedInto)
     QTest::keyClicks(box, QStringLiteral("0.98"));
     EXPECT_EQ(box->text(), QStringLiteral("0,98"));
 
-    // The calculator's "=" writes its result; back in the window, the box has it selected.
+    // The calculator's "=" writes its result; back in the window, the box has it selected,
+    // in view again after the wheel scrolled the grid.
     QTest::keyClick(box, Qt::Key_Return);
     QPointer<frmCalculadora> calculator = frmCalculadora::Instance();
     ASSERT_FALSE(calculator.isNull());
+    w->barraV->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_GT(w->barraV->value(), 2); // field 4 stands at position 2
     QTest::keyClick(calculator, Qt::Key_Asterisk, Qt::KeypadModifier);
     QTest::keyClick(calculator, Qt::Key_2);
     QTest::keyClick(calculator, Qt::Key_Enter, Qt::KeypadModifier);
@@ -360,6 +363,7 @@ TEST_F(frmCalcQuirasolTest, ValueBoxSelectsItsWholeTextUnlessClickedInto)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), testsupport::WaitCeilingMs));
     EXPECT_EQ(box->text(), QStringLiteral("1,96"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("1,96"));
+    EXPECT_EQ(w->barraV->value(), 2);
 }
 
 TEST_F(frmCalcQuirasolTest, SavingWhileABoxHasTheFocusLeavesTheBoxAsTyped)
