@@ -164,6 +164,35 @@ Bands AjustaBandas(Bands bandas, bool etiquetas, int larguraPadrao, int alturaPa
     return bandas;
 }
 
+QList<QRect> ArrangeBands(const QList<QSize> &bands, int width, int gap)
+{
+    QList<QRect> places;
+    qsizetype rowStart = 0;
+    int top = 0;
+    int rowHeight = 0;
+    int next = 0; // where the next band of the row starts
+    const auto endRow = [&] {
+        if (places.size() > rowStart)
+            places.last().setRight(width - 1);
+        for (qsizetype i = rowStart; i < places.size(); ++i)
+            places[i].setHeight(rowHeight);
+    };
+    for (const QSize &band : bands) {
+        if (next > 0 && next + band.width() > width) {
+            endRow();
+            rowStart = places.size();
+            top += rowHeight + gap;
+            rowHeight = 0;
+            next = 0;
+        }
+        places.append(QRect(QPoint(next, top), band));
+        rowHeight = qMax(rowHeight, band.height());
+        next += band.width() + gap;
+    }
+    endRow();
+    return places;
+}
+
 QString ServerName(const QString &titulo, const QString &pastaRuntime)
 {
     if (pastaRuntime.isEmpty())

@@ -94,6 +94,13 @@ Bands DesignBands();
 Bands AjustaBandas(Bands bandas, bool etiquetas, int larguraPadrao, int alturaPadrao,
                    int larguraCalculo);
 
+// Where the visible bands stand in a cool bar `width` wide, given each one's size in order:
+// left to right, `gap` apart, a band that does not fit beside those before it starting a row of
+// its own below them, as a rebar wraps its bands. A row is as high as its highest band and rows
+// are `gap` apart; the last band of a row reaches to the bar's right edge (a band wider than
+// the bar is cut to it).
+QList<QRect> ArrangeBands(const QList<QSize> &bands, int width, int gap);
+
 // The local server the running instance answers on: a socket named by the application title
 // and the topic "Menu" in the user's runtime folder, which is private to the user and the
 // desktop session. Empty without a runtime folder: then no instance hands over to another.

@@ -10,7 +10,6 @@
 #include "frame/modRegistro.h"
 #include "frame/windows/MainWindowFixture.h"
 #include "frame/windows/mdiMenu.h"
-#include "platform/Twips.h"
 #include "platform/widgets/FramePlacement.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WaitFor.h"
@@ -23,6 +22,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <QWindow>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -179,9 +179,11 @@ TEST_F(WindowFramesTest, CalculatorStandsDirectlyAboveALowBoxAtEveryOpening)
 TEST_F(WindowFramesTest, FirstStartShowsTheWholeFrameAndTheNextStartBringsItBack)
 {
     ShowMainWindow();
+    // The design's client area; the calculation band stands below the standard one, as the two
+    // do not fit side by side.
     const QSize desenho = menu->size();
-    EXPECT_EQ(desenho, QSize(platform::Pixels(6495), platform::Pixels(5730))
-                           .expandedTo(menu->minimumSizeHint()));
+    EXPECT_EQ(desenho, QSize(433, 382));
+    EXPECT_GT(menu->tbCalculo->y(), menu->tbPadrao->geometry().bottom());
     const QRect primeira = menu->frameGeometry();
     const QRect tela = menu->screen()->availableGeometry();
     EXPECT_TRUE(tela.contains(primeira)) << "frame " << Describe(primeira) << ", screen "
@@ -251,14 +253,15 @@ TEST_F(WindowFramesTest, StoredPlacementBeyondTheScreenIsBroughtBackAndStoredAsS
     exit();
     EXPECT_EQ(stored(), mostrada);
 
-    // Only a corner on the screen: brought back; a place that fits stays as stored.
+    // Only a corner on the screen: brought back; a place that fits stays as stored, a width
+    // narrower than the two bands side by side too.
     store("MainLeft", (tela.right() - 50) * 15);
     store("MainTop", (tela.bottom() - 35) * 15);
-    store("MainWidth", 600 * 15);
+    store("MainWidth", 450 * 15);
     store("MainHeight", 450 * 15);
     ShowMainWindow();
     EXPECT_TRUE(WaitFor(whole)) << "frame " << Describe(menu->frameGeometry());
-    EXPECT_EQ(menu->size(), QSize(600, 450));
+    EXPECT_EQ(menu->size(), QSize(450, 450));
     mostrada = QRect(menu->pos(), menu->size());
     exit();
     EXPECT_EQ(stored(), mostrada);

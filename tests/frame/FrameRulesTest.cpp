@@ -232,6 +232,37 @@ TEST(FrameRulesTest, AjustaBandasFixedWithoutCaptionsFollowsTheToolbarsWithThem)
     EXPECT_EQ(visiveis.calculation.minHeight, 800);
 }
 
+// Sizes in twips, as designed: the cool bar 6495 wide, the bands 3000 and 4215 at least.
+TEST(FrameRulesTest, ArrangeBandsWrapsTheSecondBandBelowWhenBothDoNotFitSideBySide)
+{
+    const QSize padrao(3000, 540);
+    const QSize calculo(4215, 540);
+    const struct {
+        const char *name;
+        QList<QSize> bands;
+        int width;
+        QList<QRect> places;
+    } casos[] = {
+        {"design width: two rows", {padrao, calculo}, 6495,
+         {QRect(0, 0, 6495, 540), QRect(0, 600, 6495, 540)}},
+        {"one twip short of both", {padrao, calculo}, 7274,
+         {QRect(0, 0, 7274, 540), QRect(0, 600, 7274, 540)}},
+        {"exactly both and the gap", {padrao, calculo}, 7275,
+         {QRect(0, 0, 3000, 540), QRect(3060, 0, 4215, 540)}},
+        {"wider: the last band reaches the edge", {padrao, calculo}, 9000,
+         {QRect(0, 0, 3000, 540), QRect(3060, 0, 5940, 540)}},
+        {"without captions", {QSize(1600, 360), QSize(1500, 360)}, 6495,
+         {QRect(0, 0, 1600, 360), QRect(1660, 0, 4835, 360)}},
+        {"a row as high as its highest band", {QSize(1600, 360), QSize(1500, 540)}, 6495,
+         {QRect(0, 0, 1600, 540), QRect(1660, 0, 4835, 540)}},
+        {"one band shown", {calculo}, 6495, {QRect(0, 0, 6495, 540)}},
+        {"a band wider than the bar is cut to it", {calculo}, 3000, {QRect(0, 0, 3000, 540)}},
+        {"no band", {}, 6495, {}},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(ArrangeBands(caso.bands, caso.width, 60), caso.places) << caso.name;
+}
+
 TEST(FrameRulesTest, ServerNameIsASocketOfTitleAndTopicInTheRuntimeFolder)
 {
     EXPECT_EQ(ServerName(QStringLiteral("Cálculo de Quirasol"), QStringLiteral("/run/user/7")),

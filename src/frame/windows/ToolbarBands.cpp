@@ -4,11 +4,12 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 
 using platform::Pixels;
 using platform::Twips;
@@ -36,6 +37,88 @@ private:
     QMenu *menu;
 };
 
+// The cool bar's layout: the shown bars at their band sizes, wrapped into rows as the bar's
+// width asks (frame::ArrangeBands), the bar as high as its rows. The bar is never wider than
+// its widest band needs: the others go below it, so the bands never widen the main window.
+class BandLayout : public QLayout
+{
+public:
+    using QLayout::QLayout;
+    ~BandLayout() override
+    {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem *item) override { items.append(item); }
+    int count() const override { return int(items.size()); }
+    QLayoutItem *itemAt(int index) const override { return items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < items.size() ? items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QMargins margins = contentsMargins();
+        int bottom = 0;
+        for (const QRect &place : Arrange(width - margins.left() - margins.right()))
+            bottom = std::max(bottom, place.bottom() + 1);
+        return bottom + margins.top() + margins.bottom();
+    }
+    // As narrow as the widest band, one row high.
+    QSize minimumSize() const override
+    {
+        QSize size(0, 0);
+        for (const QLayoutItem *item : Shown())
+            size = size.expandedTo(item->sizeHint());
+        return size.grownBy(contentsMargins());
+    }
+    // Every band side by side.
+    QSize sizeHint() const override
+    {
+        const QList<QLayoutItem *> shown = Shown();
+        QSize size(0, 0);
+        for (const QLayoutItem *item : shown)
+            size = QSize(size.width() + item->sizeHint().width(),
+                         std::max(size.height(), item->sizeHint().height()));
+        if (!shown.isEmpty())
+            size.rwidth() += spacing() * int(shown.size() - 1);
+        return size.grownBy(contentsMargins());
+    }
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        const QRect inside = rect.marginsRemoved(contentsMargins());
+        const QList<QLayoutItem *> shown = Shown();
+        const QList<QRect> places = Arrange(inside.width());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            shown[i]->setGeometry(places[i].translated(inside.topLeft()));
+    }
+
+private:
+    QList<QLayoutItem *> Shown() const
+    {
+        QList<QLayoutItem *> shown;
+        for (QLayoutItem *item : items) {
+            if (!item->isEmpty())
+                shown.append(item);
+        }
+        return shown;
+    }
+    QList<QRect> Arrange(int width) const
+    {
+        QList<QSize> sizes;
+        for (const QLayoutItem *item : Shown())
+            sizes.append(item->sizeHint());
+        return frame::ArrangeBands(sizes, width, spacing());
+    }
+
+    QList<QLayoutItem *> items;
+};
+
 } // namespace
 
 ToolbarBands::ToolbarBands(QWidget *parent,
@@ -43,7 +126,7 @@ ToolbarBands::ToolbarBands(QWidget *parent,
 {
     cobBarra = new QWidget(parent);
     cobBarra->setObjectName(QStringLiteral("cobBarra"));
-    auto *layout = new QHBoxLayout(cobBarra);
+    auto *layout = new BandLayout(cobBarra);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
     tbPadrao = new QToolBar(QStringLiteral("tbPadrao"), cobBarra);
@@ -54,9 +137,11 @@ ToolbarBands::ToolbarBands(QWidget *parent,
         barra->setFloatable(false);
         barra->setIconSize(QSize(16, 16));
         barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // As high as its buttons: two rows come as near the cool bar's designed height (1170
+        // twips) as the buttons allow.
+        barra->layout()->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(barra);
     }
-    layout->addStretch(1);
     addButtons(clicked);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The main window's two toolbars side by side in their band container (cobBarra) above the
-// document area: the buttons with their keys, tips and icons, their captions, showing and
-// hiding a band, and the bands' sizes (frame::AjustaBandas) as the bars change. mdiMenu
-// keeps one and acts on it from its View entries.
+// The main window's two toolbars in their band container (cobBarra) above the document area,
+// side by side where the window is wide enough, else the second below the first: the buttons
+// with their keys, tips and icons, their captions, showing and hiding a band, and the bands'
+// sizes (frame::AjustaBandas) as the bars change. mdiMenu keeps one and acts on it from its
+// View entries.
 
 #include "frame/FrameRules.h"
 

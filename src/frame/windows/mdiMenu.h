@@ -2,9 +2,10 @@
 // The main window: the multiple-document frame that holds every case and report window.
 //
 // Main (Main.h) creates it hidden; its load restores the bar switches, the placement and the
-// recent-files list from the settings store. The two toolbars sit side by side in the band
-// container cobBarra above the document area (ToolbarBands); their buttons act on the active
-// child window through ChildWindow, and the child windows enable them by key (EnableButton).
+// recent-files list from the settings store. The two toolbars sit in the band container
+// cobBarra above the document area, the second below the first in a narrow window
+// (ToolbarBands); their buttons act on the active child window through ChildWindow, and the
+// child windows enable them by key (EnableButton).
 // Child windows reach the frame only through ChildWindowHost, which it implements; the frame
 // opens cases through the program state's case opener. A child that has a menu bar of its
 // own replaces the frame's menus while it is active. Closing the frame stores the recent

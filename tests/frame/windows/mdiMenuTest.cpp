@@ -326,6 +326,33 @@ TEST_F(mdiMenuTest, CaptionsOffGiveFixedBandWidthsAndEmptyButtonTexts)
     EXPECT_EQ(bandas.calculation.minHeight, bandas.standard.minHeight);
 }
 
+// The design width (433 pixels) holds the two bands only one below the other; with room for
+// both, or without captions, they stand side by side. They never widen the window.
+TEST_F(mdiMenuTest, BandsWrapInANarrowWindowAndStandSideBySideWithRoom)
+{
+    Load();
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testsupport::WaitCeilingMs));
+    const auto sideBySide = [this] {
+        return menu->tbCalculo->y() == menu->tbPadrao->y()
+               && menu->tbCalculo->x() > menu->tbPadrao->geometry().right();
+    };
+    const auto below = [this] {
+        return menu->tbCalculo->x() == menu->tbPadrao->x()
+               && menu->tbCalculo->y() > menu->tbPadrao->geometry().bottom()
+               && menu->cobBarra->geometry().bottom() < menu->Area()->y();
+    };
+    EXPECT_EQ(menu->size(), QSize(433, 382));
+    EXPECT_TRUE(WaitFor(below));
+    menu->resize(700, 382);
+    EXPECT_TRUE(WaitFor(sideBySide));
+    menu->resize(433, 382);
+    EXPECT_TRUE(WaitFor(below));
+    menu->mnuExibirEtiqueta_Click();
+    EXPECT_TRUE(WaitFor(sideBySide));
+    EXPECT_EQ(menu->size(), QSize(433, 382));
+}
+
 TEST_F(mdiMenuTest, PlacementRestoredWhenPositiveDesignValueOtherwise)
 {
     SaveConfig(Menu, QStringLiteral("MainLeft"), QStringLiteral("0"));
