@@ -47,10 +47,12 @@ QString NoTipsMessage(const QString &tituloAplicacao)
         + tituloAplicacao;
 }
 
-QPoint TipWindowPosition(QSize principal, QSize dica, QPoint origem)
+QPoint TipWindowPosition(QSize main, QSize tip, QPoint origin, QSize view)
 {
-    return QPoint(((principal.width() - dica.width()) - origem.x()) / 2,
-                  ((principal.height() - dica.height()) - origem.y()) / 2);
+    const QPoint centred(((main.width() - tip.width()) - origin.x()) / 2,
+                         ((main.height() - tip.height()) - origin.y()) / 2);
+    return QPoint(qMax(0, qMin(centred.x(), view.width() - tip.width())),
+                  qMax(0, qMin(centred.y(), view.height() - tip.height())));
 }
 
 bool TipsOfTheDay::LoadTips(const QString &nomeArquivo)

@@ -25,9 +25,12 @@ int TipNumber(double r, qsizetype total);
 QString NoTipsMessage(const QString &tituloAplicacao);
 
 // Top-left corner, relative to the document area, that centres the tip window in the part of
-// the main window right of and below the document area's origin. principal and dica are outer
-// sizes; origem is where the document area begins inside the main window.
-QPoint TipWindowPosition(QSize principal, QSize dica, QPoint origem);
+// the main window right of and below the document area's origin. main and tip are outer sizes;
+// origin is where the document area begins inside the main window. That part of the main
+// window holds the status bar and the window's edges too: a tip it would put beyond the
+// document area's view moves up or left to stand whole in the view, as far as the view holds
+// it (never above or left of the view's corner).
+QPoint TipWindowPosition(QSize main, QSize tip, QPoint origin, QSize view);
 
 // Dicas and DicaAtual: the tips read so far in this run and the one shown.
 class TipsOfTheDay

@@ -293,9 +293,18 @@ TEST_F(WindowLifecycleTest, ClosingCommandsFromTheWindowTheyClose)
     }
 }
 
+// In a main window narrower and lower than a case window, every new case shows its title bar
+// and first labels; the document area's scroll bars start at their origin.
 TEST_F(WindowLifecycleTest, NewOrOpenedCaseBecomesTheActiveChildWhateverThePath)
 {
-    OpenCase(LiquidCaseFile);
+    menu->resize(433, 382);
+    ASSERT_TRUE(WaitFor([this] { return menu->size() == QSize(433, 382); }));
+    QMdiArea *area = menu->Area();
+    const QWidget *primeiro = OpenCase(LiquidCaseFile)->mdiFrame();
+    ASSERT_GT(primeiro->width(), area->viewport()->width());
+    EXPECT_EQ(primeiro->pos(), QPoint(0, 0));
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
     ListaMRU()[0] = RelativeDensityCaseFile;
     const std::function<void()> caminhos[] = {
         [&] { menu->Botao(QStringLiteral("Novo"))->trigger(); },
@@ -313,6 +322,7 @@ TEST_F(WindowLifecycleTest, NewOrOpenedCaseBecomesTheActiveChildWhateverThePath)
         ASSERT_NE(novo, nullptr) << n;
         EXPECT_EQ(menu->Area()->activeSubWindow(), novo) << n;
         EXPECT_EQ(menu->ActiveForm(), novo->widget()) << n;
+        EXPECT_TRUE(area->viewport()->rect().contains(novo->pos())) << n;
         MenusOf(novo->widget());
         ++n;
     }
@@ -359,6 +369,8 @@ TEST_F(WindowLifecycleTest, ClosingOrHidingTheActiveChildActivatesTheNext)
     }
 }
 
+// The tip of the day keeps its own size in front of a maximised case, which stays maximised
+// behind it and is the active child again once the tip closes.
 TEST_F(WindowLifecycleTest, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedAndWhole)
 {
     QMdiArea *area = menu->Area();
@@ -371,7 +383,6 @@ TEST_F(WindowLifecycleTest, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedAndW
     const std::function<void()> aberturas[] = {
         [&] { Action(menu, "mnuAjudaDocumentacaoTabela1")->trigger(); },
         [&] { menu->Botao(QStringLiteral("Novo"))->trigger(); },
-        [&] { Action(menu->ActiveForm(), "mnuAjudaDicas")->trigger(); },
     };
     int n = 0;
     for (const auto &abre : aberturas) {
@@ -393,6 +404,20 @@ TEST_F(WindowLifecycleTest, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedAndW
         EXPECT_LT(janela->mapTo(nova, janela->childrenRect().topLeft()).y(), 20) << n;
         ++n;
     }
+
+    QMdiSubWindow *caso = area->activeSubWindow();
+    Action(menu->ActiveForm(), "mnuAjudaDicas")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return frmDica::Instance() && area->activeSubWindow() != caso; }));
+    QMdiSubWindow *dica = area->activeSubWindow();
+    EXPECT_EQ(dica->widget(), frmDica::Instance());
+    EXPECT_FALSE(dica->isMaximized());
+    EXPECT_EQ(frmDica::Instance()->size(), QSize(361, 219));
+    EXPECT_TRUE(area->viewport()->rect().contains(dica->geometry()));
+    EXPECT_TRUE(caso->isMaximized());
+    EXPECT_FALSE(menu->windowTitle().contains(QStringLiteral("Dica do dia")));
+    QTest::mouseClick(frmDica::Instance()->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !frmDica::Instance() && area->activeSubWindow() == caso; }));
+    EXPECT_TRUE(caso->isMaximized());
 }
 
 TEST_F(WindowLifecycleTest, CaseClosedWhileItsCalculatorIsOpen)

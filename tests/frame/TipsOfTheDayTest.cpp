@@ -100,8 +100,25 @@ TEST(TipsOfTheDayTest, EveryOpeningAddsTheLinesAgainAndDrawsAmongThem)
     EXPECT_EQ(vistas.size(), 6); // the empty line too can be drawn
 }
 
-TEST(TipsOfTheDayTest, WindowIsCentredRightOfAndBelowTheDocumentArea)
+// Where the tip's corner lands in the document area (pixels). A main window of 800 x 600
+// outside, its document area beginning 4 right of and 90 below its outer corner, and a tip of
+// 371 x 245 outside: 212 right and 132 down, as 213 and 133 are left to the window's right and
+// bottom edges. In a main window of the design size (435 x 407 outside, the two bands one below
+// the other) the view of the document area is lower than that part of the window: the tip
+// stands whole in it.
+TEST(TipsOfTheDayTest, WindowIsCentredRightOfAndBelowTheDocumentAreaWholeInItsView)
 {
-    EXPECT_EQ(TipWindowPosition(QSize(800, 600), QSize(361, 219), QPoint(4, 90)),
-              QPoint((800 - 361 - 4) / 2, (600 - 219 - 90) / 2));
+    const struct {
+        QSize main;
+        QPoint origin;
+        QSize view;
+        QPoint corner;
+    } casos[] = {
+        {QSize(800, 600), QPoint(4, 90), QSize(796, 485), QPoint(212, 132)},
+        {QSize(435, 407), QPoint(1, 129), QSize(419, 251), QPoint(31, 6)},
+        {QSize(435, 407), QPoint(1, 129), QSize(300, 200), QPoint(0, 0)},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(TipWindowPosition(caso.main, QSize(371, 245), caso.origin, caso.view),
+                  caso.corner);
 }

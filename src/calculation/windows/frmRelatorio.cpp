@@ -146,11 +146,10 @@ void frmRelatorio::Show()
     show();
     QWidget *janela = mdiFrame();
     janela->show();
-    // The document area may have been narrower than the sheet when the window was made: keep
-    // its left and top edges, where the header labels are, inside the area.
-    if (janela->x() < 0 || janela->y() < 0)
-        janela->move(qMax(0, janela->x()), qMax(0, janela->y()));
     ZOrder();
+    // Its left and top edges, where the header labels are, in view.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela))
+        ShowTopLeftCorner(sub);
 }
 
 void frmRelatorio::ZOrder()

@@ -7,12 +7,43 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 QWidget *MdiFrame(QWidget *janela)
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
         return sub;
     return janela;
+}
+
+QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *janela, Qt::WindowFlags flags)
+{
+    auto *sub = new QMdiSubWindow(nullptr, flags);
+    sub->setWidget(janela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Connected before the area's own handler, which maximises the child unless told not to.
+    QObject::connect(sub, &QMdiSubWindow::aboutToActivate, area, [area, sub] {
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation,
+                        !(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+    });
+    area->addSubWindow(sub);
+    return sub;
+}
+
+void ShowTopLeftCorner(QMdiSubWindow *filha)
+{
+    QMdiArea *area = filha->mdiArea();
+    if (!area)
+        return;
+    const QSize view = area->viewport()->size();
+    const auto scroll = [](QScrollBar *bar, int start, int length) {
+        if (start < 0 || start >= length)
+            bar->setValue(bar->value() + start);
+    };
+    scroll(area->horizontalScrollBar(), filha->x(), view.width());
+    scroll(area->verticalScrollBar(), filha->y(), view.height());
+    if (filha->x() < 0 || filha->y() < 0)
+        filha->move(qMax(0, filha->x()), qMax(0, filha->y()));
 }
 
 void BusyWindow::Begin(QWidget *janela)

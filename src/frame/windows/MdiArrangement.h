@@ -2,13 +2,26 @@
 // Arrangements of the main window's document area that Qt does not offer itself.
 
 #include <QPointer>
+#include <Qt>
 
 class QEvent;
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenuBar;
 class QObject;
 class QWidget;
+
+// Adds a window to the document area in a sub-window of its own (with `flags` when given),
+// deleted when it closes. A child without a maximise button (the tip of the day) keeps its
+// size and place when it becomes active while another child is maximised, and that one stays
+// maximised behind it; any other child becoming active then is maximised too, as the area does.
+QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *janela, Qt::WindowFlags flags = {});
+
+// Brings a child's top-left corner (its title bar, its first column of labels) into the
+// document area's view: the area scrolls to it, and a child the scroll bars cannot bring there
+// (left of or above everything else) moves to the area's edge.
+void ShowTopLeftCorner(QMdiSubWindow *filha);
 
 // The frame a child window is drawn in: its MDI sub-window, or the window itself when it is
 // not in a document area. Showing, hiding and raising a child go through it.

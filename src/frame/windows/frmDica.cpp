@@ -3,6 +3,7 @@
 #include "frame/modRegistro.h"
 #include "frame/Options.h"
 #include "frame/TipsOfTheDay.h"
+#include "frame/windows/MdiArrangement.h"
 #include "platform/AppInfo.h"
 #include "platform/Twips.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -113,6 +113,7 @@ frmDica *frmDica::ShowIn(QMdiArea *area)
         moldura->show();
         if (area)
             area->setActiveSubWindow(moldura);
+        ShowTopLeftCorner(moldura);
     }
     instancia->cmdOK->setFocus();
     return instancia;
@@ -124,13 +125,13 @@ void frmDica::Form_Load(QMdiArea *area)
         != QLatin1String("0"))
         chkDicasIniciar->setChecked(true);
     if (area) {
-        QMdiSubWindow *moldura = area->addSubWindow(
-            this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        moldura->setAttribute(Qt::WA_DeleteOnClose);
+        // A fixed single border: no minimise or maximise button, not even while another
+        // child is maximised.
+        QMdiSubWindow *moldura = AddSubWindow(
+            area, this,
+            Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         moldura->setWindowIcon(windowIcon());
-        // Maximised, the tip stays at the top left as at its own size.
-        moldura->layout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Center(area);
     }
     Tips().Seed(quint32(QDateTime::currentMSecsSinceEpoch()));
@@ -141,9 +142,10 @@ void frmDica::Form_Load(QMdiArea *area)
 }
 
 // Moves the window to the document area's origin, then centres it in the part of the main
-// window right of and below that origin. A main window shown but not yet on screen gets its
-// size and frame from the window manager on the way (a maximised start, above all): the tip
-// is centred again on the main window as it first appears.
+// window right of and below that origin, whole in the document area's view where it fits. A
+// main window shown but not yet on screen gets its size and frame from the window manager on
+// the way (a maximised start, above all): the tip is centred again on the main window as it
+// first appears.
 void frmDica::Center(QMdiArea *area)
 {
     QWidget *moldura = parentWidget();
@@ -152,7 +154,8 @@ void frmDica::Center(QMdiArea *area)
     const QPoint origem =
         moldura->mapToGlobal(QPoint(0, 0)) - principal->frameGeometry().topLeft();
     moldura->move(frame::TipWindowPosition(principal->frameGeometry().size(),
-                                           moldura->frameGeometry().size(), origem));
+                                           moldura->frameGeometry().size(), origem,
+                                           area->viewport()->size()));
     QWindow *janela = principal->windowHandle();
     if (janela && principal->isVisible() && !janela->isExposed() && !centreWhenShown) {
         centreWhenShown = area;

@@ -124,6 +124,8 @@ mdiMenu::mdiMenu() : d(std::make_unique<Private>())
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A child that closes hands the activation to the one active before it, the one behind it.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     vertical->addWidget(cobBarra);
     vertical->addWidget(mdiArea, 1);
     setCentralWidget(centro);
@@ -387,8 +389,10 @@ void mdiMenu::changeEvent(QEvent *event)
         UltimoEstado = (windowState() & Qt::WindowMaximized) ? 2 : 0;
     // A child opened while the frame was busy (disabled) could not become active then.
     if (event->type() == QEvent::EnabledChange && isEnabled()) {
-        if (QMdiSubWindow *pendente = d->activateWhenEnabled; pendente && !pendente->isHidden())
+        if (QMdiSubWindow *pendente = d->activateWhenEnabled; pendente && !pendente->isHidden()) {
             mdiArea->setActiveSubWindow(pendente);
+            ShowTopLeftCorner(pendente);
+        }
         d->activateWhenEnabled = nullptr;
         ResumeActivation();
     }
@@ -460,8 +464,7 @@ void mdiMenu::MDIForm_LinkExecute(const QString &comando)
 
 QMdiSubWindow *mdiMenu::AddChild(QWidget *filha)
 {
-    QMdiSubWindow *sub = mdiArea->addSubWindow(filha);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = AddSubWindow(mdiArea, filha);
     sub->setWindowIcon(filha->windowIcon()); // its own (a case's), else the program's
     return sub;
 }
@@ -472,6 +475,7 @@ void mdiMenu::ActivateChild(QMdiSubWindow *filha)
     mdiArea->setActiveSubWindow(filha);
     if (mdiArea->activeSubWindow() != filha)
         d->activateWhenEnabled = filha;
+    ShowTopLeftCorner(filha);
 }
 
 QWidget *mdiMenu::ActiveForm() const
@@ -590,8 +594,10 @@ void mdiMenu::ListWindowsIn(QMenu *menu)
             item->setChecked(sub == mdiArea->currentSubWindow());
             QPointer<QMdiSubWindow> alvo(sub);
             connect(item, &QAction::triggered, this, [this, alvo] {
-                if (alvo)
+                if (alvo) {
                     mdiArea->setActiveSubWindow(alvo);
+                    ShowTopLeftCorner(alvo);
+                }
             });
         }
     });

@@ -266,7 +266,8 @@ TEST_F(MainTest, TipIsCentredOnTheMainWindowAsItIsShownMaximised)
         return menu->isMaximized() && menu->windowHandle()->isExposed()
                && moldura->pos()
                       == frame::TipWindowPosition(menu->frameGeometry().size(),
-                                                  moldura->frameGeometry().size(), origem);
+                                                  moldura->frameGeometry().size(), origem,
+                                                  menu->Area()->viewport()->size());
     };
     EXPECT_TRUE(testsupport::WaitFor(centrada))
         << "tip at " << moldura->x() << "," << moldura->y() << " in a main window of "
