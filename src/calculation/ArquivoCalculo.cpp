@@ -32,7 +32,7 @@ bool LineEnd(QChar c)
 class ItemReader
 {
 public:
-    explicit ItemReader(const QString &text) : text(text) {}
+    explicit ItemReader(const QString &caseText) : text(caseText) {}
 
     bool atEnd() const { return pos >= text.size(); }
     // An item longer than MaxItemLength was met.

@@ -66,7 +66,7 @@ QString ReportItem(const QString &rotulo, const QString &valor, const QString &u
 
 QString TitleLine(const QString &titulo)
 {
-    const int n = int(platform::RoundHalfEven((LineWidth - titulo.size()) / 2.0));
+    const int n = int(platform::RoundHalfEven(double(LineWidth - titulo.size()) / 2.0));
     const QString fill(std::max(n, 0), QLatin1Char('='));
     return fill + titulo + fill;
 }

@@ -29,7 +29,10 @@ double AtLeastZero(double x)
 class Run
 {
 public:
-    Run(CaseSnapshot &snapshot, CalculationHost &host) : snapshot(snapshot), host(host) {}
+    Run(CaseSnapshot &caseSnapshot, CalculationHost &calculationHost)
+        : snapshot(caseSnapshot), host(calculationHost)
+    {
+    }
 
     void Execute()
     {

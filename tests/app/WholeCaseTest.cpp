@@ -83,7 +83,7 @@ protected:
     frmCalcQuirasol *OpenCase(const QString &file)
     {
         QString path = file;
-        const int before = menu->Area()->subWindowList().size();
+        const qsizetype before = menu->Area()->subWindowList().size();
         AbreJanela(true, path);
         if (menu->Area()->subWindowList().size() == before)
             return nullptr;

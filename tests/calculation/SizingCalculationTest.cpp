@@ -597,7 +597,7 @@ INSTANTIATE_TEST_SUITE_P(
                   return c;
               },
                 QStringLiteral("O cálculo de Beta não convergiu em 200 passos.")}),
-    [](const ::testing::TestParamInfo<Failure> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Failure> &row) { return row.param.name; });
 
 // The permanent loss goes through Arredonda, which leaves a value at or below zero as it is.
 TEST_F(SizingCalculationTest, LossAtOrBelowZeroIsWrittenUnrounded)

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("\"/tmp/a b.qzv\"")},
         LineExample{"AbsolutePathLikeASwitch", QStringLiteral("/Casos/bomba.qzv"),
                     QStringLiteral("/Casos/bomba.qzv")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(FrameRulesTest, UnquotedPathDropsOnePairOfEnclosingQuotes)
 {
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineExample{"AbsolutePathLikeASwitch", QStringLiteral("/Arquivos/a.qzv"),
                     QStringLiteral("/Arquivos/a.qzv")},
         LineExample{"EmptyQuotes", QStringLiteral("\"\""), QStringLiteral("\"\"")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(FrameRulesTest, ComandoDDEPrefixesTheWholeLine)
 {

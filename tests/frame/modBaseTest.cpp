@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {C.toLower(), A, B, D}},
         MruExample{"FourthDropsOut", {A, B, C, D}, D, {D, A, B, C}},
         MruExample{"FifthDistinctDropsOldest", {A, B, C, D}, E, {E, A, B, C}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct PathExample {
     const char *name;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("/Home/Eng../Saves/bomba centrifuga.qzv")},
         PathExample{"AmpersandKept", QStringLiteral("C:\\R&D\\projetos antigos\\x&y final.qzv"),
                     QStringLiteral("C:\\R&d\\Pro..\\x&y final.qzv")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(modBaseTest, MostraErroShowsNumberInTitleAndDescriptionWithAdvice)
 {

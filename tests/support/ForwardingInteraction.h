@@ -11,7 +11,7 @@ class ForwardingInteraction : public platform::Interaction
 {
 public:
     explicit ForwardingInteraction(platform::Interaction &target)
-        : target(target)
+        : wrapped(target)
     {
         platform::SetInteraction(this);
     }
@@ -21,29 +21,29 @@ public:
 
     int messageBox(const QString &text, int style, const QString &title) override
     {
-        return target.messageBox(text, style, title);
+        return wrapped.messageBox(text, style, title);
     }
     QString inputBox(const QString &prompt, const QString &title,
                      const QString &defaultText) override
     {
-        return target.inputBox(prompt, title, defaultText);
+        return wrapped.inputBox(prompt, title, defaultText);
     }
     std::optional<QString> openFileName(const platform::FileDialogRequest &request) override
     {
-        return target.openFileName(request);
+        return wrapped.openFileName(request);
     }
     std::optional<QString> saveFileName(const platform::FileDialogRequest &request) override
     {
-        return target.saveFileName(request);
+        return wrapped.saveFileName(request);
     }
     bool printerDialog(platform::PrinterDialogRequest &request) override
     {
-        return target.printerDialog(request);
+        return wrapped.printerDialog(request);
     }
-    bool openExternal(const QString &destino) override { return target.openExternal(destino); }
+    bool openExternal(const QString &destino) override { return wrapped.openExternal(destino); }
 
 private:
-    platform::Interaction &target;
+    platform::Interaction &wrapped;
     platform::Interaction *previous = &platform::CurrentInteraction();
 };
 

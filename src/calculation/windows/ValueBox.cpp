@@ -110,10 +110,10 @@ void ValueBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    QMimeData data;
-    data.setText(filtered);
-    QDropEvent replaced(event->position(), event->possibleActions(), &data, event->buttons(),
-                        event->modifiers());
+    QMimeData filteredData;
+    filteredData.setText(filtered);
+    QDropEvent replaced(event->position(), event->possibleActions(), &filteredData,
+                        event->buttons(), event->modifiers());
     replaced.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&replaced);
     event->setDropAction(replaced.dropAction());

@@ -102,8 +102,8 @@ void frmCalcQuirasol::Form_Load()
     if (ChildWindowHost *frame = ChildWindowHost::Loaded())
         frame->AddChild(Relatorio)->hide();
 
-    barraV->setMaximum(InitialRowOrder().size() - 12);
-    barraV->setPageStep(InitialRowOrder().size() - 12);
+    barraV->setMaximum(int(InitialRowOrder().size()) - 12);
+    barraV->setPageStep(int(InitialRowOrder().size()) - 12);
     setWindowIcon(platform::CaseIcon());
 
     for (int n = FlowField; n <= LastField; ++n)

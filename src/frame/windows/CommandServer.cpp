@@ -100,7 +100,7 @@ bool IsInstanceRunning(const QString &nome)
     return estado != InstanceState::Gone;
 }
 
-SingleInstance::SingleInstance(const QString &nome) : nome(nome) {}
+SingleInstance::SingleInstance(const QString &serverName) : nome(serverName) {}
 
 SingleInstance::~SingleInstance() = default;
 

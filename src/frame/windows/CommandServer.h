@@ -60,7 +60,7 @@ bool IsInstanceRunning(const QString &nome);
 class SingleInstance
 {
 public:
-    explicit SingleInstance(const QString &nome);
+    explicit SingleInstance(const QString &serverName);
     ~SingleInstance();
 
     // Hands the command to the running instance, waiting up to `esperaMs` while it is busy,

@@ -22,7 +22,7 @@ namespace {
 class BarContextMenu : public QObject
 {
 public:
-    BarContextMenu(QMenu *menu, QObject *parent) : QObject(parent), menu(menu) {}
+    BarContextMenu(QMenu *popup, QObject *parent) : QObject(parent), menu(popup) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override

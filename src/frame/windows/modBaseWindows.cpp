@@ -73,7 +73,7 @@ void HabilitaMenu(bool estado)
 void SelecionaTexto(QLineEdit *caixa)
 {
     if (caixa)
-        caixa->setSelection(0, caixa->text().size());
+        caixa->setSelection(0, int(caixa->text().size()));
 }
 
 void RestoreDefaultPointer()

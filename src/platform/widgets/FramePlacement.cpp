@@ -37,7 +37,7 @@ QMargins CurrentMargins(const QWidget *window)
 class FrameWatcher final : public QObject
 {
 public:
-    explicit FrameWatcher(QWidget *window) : QObject(window), window(window)
+    explicit FrameWatcher(QWidget *watchedWindow) : QObject(watchedWindow), window(watchedWindow)
     {
         setObjectName(WatcherName);
         window->installEventFilter(this);
@@ -100,12 +100,12 @@ private:
     {
         const QPoint target = rule(window->size().grownBy(ExpectedFrameMargins(window)));
         lastNormalPlace = target;
-        const bool framed = !CurrentMargins(window).isNull();
-        if (framed && window->frameGeometry().topLeft() == target)
+        const bool hasFrame = !CurrentMargins(window).isNull();
+        if (hasFrame && window->frameGeometry().topLeft() == target)
             return true;
         // Framed, or not created yet (Qt then hands the place over as the frame's): move()
         // places the frame. Created but not framed yet: move() would place the client area.
-        if (framed || !window->testAttribute(Qt::WA_WState_Created))
+        if (hasFrame || !window->testAttribute(Qt::WA_WState_Created))
             window->move(target);
         else if (QWindow *handle = window->windowHandle())
             handle->setFramePosition(target);

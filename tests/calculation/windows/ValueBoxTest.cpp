@@ -80,11 +80,11 @@ TEST_F(ValueBoxTest, PastedOrDroppedTextGoesThroughTheKeyFilter)
         QDragEnterEvent entra(ponto, Qt::CopyAction | Qt::MoveAction, &arrastado,
                               Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->windowHandle(), &entra);
-        QDropEvent solta(ponto, Qt::CopyAction | Qt::MoveAction, &arrastado, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(w->windowHandle(), &solta);
+        QDropEvent drop(ponto, Qt::CopyAction | Qt::MoveAction, &arrastado, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(w->windowHandle(), &drop);
         QApplication::processEvents(); // before checking that a refused drop changed nothing
-        return solta.isAccepted();
+        return drop.isAccepted();
     };
     EXPECT_TRUE(solta(QStringLiteral("2500kgh.qzv\b")));
     EXPECT_EQ(caixa->text(), QStringLiteral("2500,"));

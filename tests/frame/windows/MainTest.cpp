@@ -117,8 +117,8 @@ protected:
 class HandOverWhileABoxWaits final : public testsupport::ForwardingInteraction
 {
 public:
-    HandOverWhileABoxWaits(testsupport::ScriptedInteraction &ui, QString comando)
-        : ForwardingInteraction(ui), comando(std::move(comando))
+    HandOverWhileABoxWaits(testsupport::ScriptedInteraction &ui, QString handedOver)
+        : ForwardingInteraction(ui), comando(std::move(handedOver))
     {
     }
 
