@@ -5,6 +5,7 @@
 #include "frame/modRegistro.h"
 #include "frame/TipsOfTheDay.h"
 #include "frame/windows/ChildWindow.h"
+#include "frame/windows/frmAbertura.h"
 #include "frame/windows/frmDica.h"
 #include "frame/windows/Main.h"
 #include "frame/windows/MainWindowFixture.h"
@@ -23,7 +24,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
@@ -133,6 +133,44 @@ private:
     QString comando;
 };
 
+// Hands a second start's case over as soon as the splash is shown: the command reaches the
+// splash's own event loop, as a second start's message would while the splash is up.
+class HandOverWhenTheSplashShows final : public QObject
+{
+public:
+    explicit HandOverWhenTheSplashShows(QString handedOver) : command(std::move(handedOver))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~HandOverWhenTheSplashShows() override { qApp->removeEventFilter(this); }
+
+    // Whether the command arrived, and the splash was still up when it did.
+    bool arrived = false;
+    bool splashWasUp = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *splash = qobject_cast<frmAbertura *>(watched);
+        if (!splash || event->type() != QEvent::Show || command.isEmpty())
+            return false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown = QPointer<frmAbertura>(splash),
+             line = std::exchange(command, QString())] {
+                arrived = true;
+                splashWasUp = shown && shown->isVisible();
+                if (mdiMenu *menu = mdiMenu::Existing())
+                    menu->MDIForm_LinkExecute(line);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString command;
+};
+
 TEST_F(MainTest, TipsSettingZeroOpensANewCaseAndNoTip)
 {
     SetTipsAtStart("0");
@@ -219,11 +257,9 @@ TEST_F(MainTest, CaseHandedOverDuringTheSplashStaysInFrontOfTheTip)
     SetTipsAtStart("1");
     const QString caso = CopyCase(QStringLiteral("entregue.qzv"));
     // A second start's command arrives while the splash is still up.
-    QTimer::singleShot(300, [caso] {
-        if (mdiMenu *menu = mdiMenu::Existing())
-            menu->MDIForm_LinkExecute(QStringLiteral("/P ") + caso);
-    });
+    HandOverWhenTheSplashShows handOver(QStringLiteral("/P ") + caso);
     ASSERT_TRUE(Main({}, programState.state()));
+    ASSERT_TRUE(handOver.arrived && handOver.splashWasUp);
     EXPECT_EQ(CaseTitles(), QStringList(QStringLiteral("entregue.qzv")));
     EXPECT_FALSE(TipShown());
     ASSERT_NE(mdiMenu::Existing()->ActiveForm(), nullptr);
