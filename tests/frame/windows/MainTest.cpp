@@ -48,11 +48,6 @@ protected:
             else
                 qunsetenv(nome);
         }
-        const QWidgetList janelas = QApplication::topLevelWidgets();
-        for (QWidget *janela : janelas) {
-            if (janela != mdiMenu::Existing())
-                janela->hide();
-        }
         testsupport::UnloadMainWindow();
     }
     void SetTipsAtStart(const char *valor)
