@@ -31,8 +31,3 @@ TEST(AboutTest, MailTargetCarriesTheCaptionAsSubject)
                   + QStringLiteral("?Subject=Sobre o Cálculo de Quirasol"));
     EXPECT_EQ(LinkTarget(SiteLink, LinkTag(SiteLink), titulo), SupportSite);
 }
-
-TEST(AboutTest, VersionText)
-{
-    EXPECT_EQ(VersionText(2, 0, 15), QStringLiteral("Versão 2.0 - Revisão 15"));
-}

@@ -121,16 +121,16 @@ TEST_F(frmDicaTest, OkClosesAndTheNextOpeningLoadsAgain)
     EXPECT_EQ(frmDica::Instance(), outra);
 }
 
+// A main window of 900 x 700 inside, 904 x 704 with the offscreen frame, its document area the
+// whole inside, and a tip of 369 x 247 outside: the tip lands 266 right of and 227 below the
+// area's corner, with 267 and 228 left to the main window's right and bottom edges.
 TEST_F(frmDicaTest, CentredRightOfAndBelowTheDocumentArea)
 {
     frmDica::ShowIn(area);
     QMdiSubWindow *moldura = area->subWindowList().first();
-    const QPoint origem =
-        area->viewport()->mapToGlobal(QPoint(0, 0)) - mainWindow.frameGeometry().topLeft();
-    const QSize externo = mainWindow.frameGeometry().size();
-    EXPECT_EQ(moldura->pos(),
-              QPoint((externo.width() - moldura->width() - origem.x()) / 2,
-                     (externo.height() - moldura->height() - origem.y()) / 2));
+    ASSERT_EQ(mainWindow.frameGeometry().size(), QSize(904, 704));
+    ASSERT_EQ(moldura->size(), QSize(369, 247));
+    EXPECT_EQ(moldura->pos(), QPoint(266, 227));
 }
 
 TEST_F(frmDicaTest, EnterAndEscapePressOkButEnterOnNovaDicaDrawsATip)
