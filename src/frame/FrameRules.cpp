@@ -1,6 +1,7 @@
 #include "frame/FrameRules.h"
 
 #include "platform/Numbers.h"
+#include "platform/Twips.h"
 
 #include <QDir>
 
@@ -65,6 +66,14 @@ ReceivedCommand ParseCommand(const QString &comando)
         recebido.restoreState = true;
     }
     return recebido;
+}
+
+Qt::WindowStates RestoredState(Qt::WindowStates state, int lastState)
+{
+    state &= ~Qt::WindowMinimized;
+    if (lastState == 2)
+        return state | Qt::WindowMaximized;
+    return state & ~Qt::WindowMaximized;
 }
 
 StartupChoice DecideStartup(const QString &dicasIniciar, const QString &arquivo)
@@ -140,6 +149,30 @@ WindowPlacement FitPlacement(WindowPlacement stored, const QMargins &frame,
     }
     stored.size = CutToArea(stored.size, area, frame);
     return stored;
+}
+
+WindowPlacement RequestedPlacement(const StoredPlacement &stored, QPoint place, QSize size)
+{
+    using platform::Pixels;
+    WindowPlacement requested{std::nullopt, size};
+    if (stored.width)
+        requested.size.setWidth(Pixels(*stored.width));
+    if (stored.height)
+        requested.size.setHeight(Pixels(*stored.height));
+    if (stored.left || stored.top)
+        requested.place = QPoint(stored.left ? Pixels(*stored.left) : place.x(),
+                                 stored.top ? Pixels(*stored.top) : place.y());
+    return requested;
+}
+
+QRect PlacementToStore(Qt::WindowStates state, QRect shown, QRect normalGeometry,
+                       std::optional<QPoint> normalPlace)
+{
+    if ((state & Qt::WindowMaximized) && normalGeometry.isValid())
+        shown.setSize(normalGeometry.size());
+    if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) && normalPlace)
+        shown.moveTopLeft(*normalPlace);
+    return shown;
 }
 
 Bands DesignBands()

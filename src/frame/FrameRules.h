@@ -43,6 +43,11 @@ struct ReceivedCommand {
 };
 ReceivedCommand ParseCommand(const QString &comando);
 
+// The state a minimised main window goes back to when a second start hands over with "/P":
+// not minimised, and maximised exactly when its last state other than minimised (`lastState`,
+// the window's UltimoEstado: 0 normal, 2 maximised) was.
+Qt::WindowStates RestoredState(Qt::WindowStates state, int lastState);
+
 // After the main window is shown: open a case (named: the named file) or show the tip of the
 // day. A tips setting of exactly "0", or a named file, opens a case.
 struct StartupChoice {
@@ -76,6 +81,28 @@ constexpr int UsablePart = 100;
 // is stored.
 WindowPlacement FitPlacement(WindowPlacement stored, const QMargins &frame,
                              const QList<QRect> &areas);
+
+// The main window's placement as the settings store holds it, in twips, each value as
+// PlacementValue reads it (nullopt: none stored).
+struct StoredPlacement {
+    std::optional<int> left = std::nullopt;
+    std::optional<int> top = std::nullopt;
+    std::optional<int> width = std::nullopt;
+    std::optional<int> height = std::nullopt;
+};
+
+// The placement a stored one asks for, in pixels, before it is fitted to the screens: each
+// stored size value in place of the window's own (`size`, its client area's); a place only
+// when a left or a top is stored, the other one then the window's own (`place`).
+WindowPlacement RequestedPlacement(const StoredPlacement &stored, QPoint place, QSize size);
+
+// The placement to store for a window closed in `state`, in pixels (the frame's top-left
+// corner, the client area's size): `shown`, where it stands once back in the normal state,
+// with the client size of its normal geometry (`normalGeometry`, when valid) if it was
+// maximised, and the place its frame had in the normal state (`normalPlace`, when known) if it
+// was maximised or minimised: the window manager may restore those later than the store.
+QRect PlacementToStore(Qt::WindowStates state, QRect shown, QRect normalGeometry,
+                       std::optional<QPoint> normalPlace);
 
 // Minimum width, width and minimum height of one toolbar band, in twips.
 struct Band {

@@ -125,6 +125,17 @@ TEST(FrameRulesTest, ParseCommandTakesTheSwitchOfTheHandedOverLine)
     EXPECT_EQ(ParseCommand(QStringLiteral("/P /c a.qzv")).file, QStringLiteral("/c a.qzv"));
 }
 
+// A minimised window goes back to its last state other than minimised, whatever it holds now.
+TEST(FrameRulesTest, RestoredStateIsTheLastStateOtherThanMinimised)
+{
+    const Qt::WindowStates minimised = Qt::WindowMinimized;
+    const Qt::WindowStates both = Qt::WindowMinimized | Qt::WindowMaximized;
+    EXPECT_EQ(RestoredState(minimised, 2), Qt::WindowMaximized);
+    EXPECT_EQ(RestoredState(both, 2), Qt::WindowMaximized);
+    EXPECT_EQ(RestoredState(both, 0), Qt::WindowNoState);
+    EXPECT_EQ(RestoredState(minimised, 0), Qt::WindowNoState);
+}
+
 TEST(FrameRulesTest, DecideStartupByTheTipsSettingAndTheNamedFile)
 {
     struct Example {
@@ -212,6 +223,55 @@ TEST(FrameRulesTest, FitPlacementKeepsWhatFitsAndBringsBackWhatTheScreensCannotS
         EXPECT_EQ(mostrada.place, esperada.place);
         EXPECT_EQ(mostrada.size, esperada.size);
     }
+}
+
+TEST(FrameRulesTest, RequestedPlacementTakesWhatIsStoredAndAPlaceOnlyWhenOneIsStored)
+{
+    const QPoint own(30, 40);
+    const QSize design(433, 382);
+    using Place = std::optional<QPoint>;
+    const struct {
+        const char *name;
+        StoredPlacement stored;
+        WindowPlacement requested;
+    } cases[] = {
+        {"nothing", {}, {Place(), design}},
+        {"a left", {.left = 1500}, {QPoint(100, 40), design}},
+        {"a top", {.top = 750}, {QPoint(30, 50), design}},
+        {"a width between two pixels", {.width = 9007}, {Place(), QSize(600, 382)}},
+        {"everything", {1500, 750, 9000, 7500}, {QPoint(100, 50), QSize(600, 500)}},
+    };
+    for (const auto &example : cases)
+        EXPECT_EQ(RequestedPlacement(example.stored, own, design), example.requested)
+            << example.name;
+}
+
+// A maximised window stores its normal size and place, a minimised one its normal place.
+TEST(FrameRulesTest, PlacementToStoreIsTheNormalStates)
+{
+    const QRect shown(10, 20, 1280, 900);
+    const QRect normalGeometry(101, 141, 700, 500);
+    const QPoint normalPlace(100, 120);
+    const struct {
+        const char *name;
+        Qt::WindowStates state;
+        QRect normalGeometry;
+        QRect stored;
+    } cases[] = {
+        {"normal", Qt::WindowNoState, normalGeometry, shown},
+        {"maximised", Qt::WindowMaximized, normalGeometry, QRect(normalPlace, QSize(700, 500))},
+        {"maximised, no normal geometry", Qt::WindowMaximized, QRect(),
+         QRect(normalPlace, shown.size())},
+        {"minimised", Qt::WindowMinimized, normalGeometry, QRect(normalPlace, shown.size())},
+        {"minimised from maximised", Qt::WindowMinimized | Qt::WindowMaximized, normalGeometry,
+         QRect(normalPlace, QSize(700, 500))},
+    };
+    for (const auto &example : cases)
+        EXPECT_EQ(PlacementToStore(example.state, shown, example.normalGeometry, normalPlace),
+                  example.stored)
+            << example.name;
+    EXPECT_EQ(PlacementToStore(Qt::WindowMaximized, shown, normalGeometry, std::nullopt),
+              QRect(shown.topLeft(), QSize(700, 500)));
 }
 
 TEST(FrameRulesTest, AjustaBandasFixedWithoutCaptionsFollowsTheToolbarsWithThem)

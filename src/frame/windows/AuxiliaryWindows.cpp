@@ -1,81 +1,73 @@
 #include "frame/windows/AuxiliaryWindows.h"
 
+#include "frame/windows/ChildWindowHost.h"
 #include "frame/windows/frmDica.h"
 #include "frame/windows/frmOpcao.h"
 #include "frame/windows/frmSobre.h"
 #include "frame/windows/frmTabela.h"
-#include "frame/windows/mdiMenu.h"
 
-#include <QAction>
 #include <QMdiSubWindow>
 
 namespace {
 
-// The main window's view entry of bar i (frame::OptionBar order).
-QAction *BarEntry(mdiMenu *principal, int i)
+// Whether the frame shows bar i (frame::OptionBar order).
+bool BarShown(const ChildWindowHost &host, int i)
 {
     switch (i) {
     case frame::OptionStandardBar:
-        return principal->mnuExibirBarraPadrao;
+        return host.StandardBarVisible();
     case frame::OptionCalculationBar:
-        return principal->mnuExibirBarraCalculo;
+        return host.CalculationBarVisible();
     case frame::OptionLabels:
-        return principal->mnuExibirEtiqueta;
+        return host.LabelsVisible();
     default:
-        return principal->mnuExibirStatusBar;
+        return host.StatusBarVisible();
     }
 }
 
-void ToggleBar(mdiMenu *principal, int i)
+ChildWindowHost::Command BarToggle(int i)
 {
     switch (i) {
     case frame::OptionStandardBar:
-        principal->mnuExibirBarraPadrao_Click();
-        break;
+        return ChildWindowHost::ToggleStandardBar;
     case frame::OptionCalculationBar:
-        principal->mnuExibirBarraCalculo_Click();
-        break;
+        return ChildWindowHost::ToggleCalculationBar;
     case frame::OptionLabels:
-        principal->mnuExibirEtiqueta_Click();
-        break;
+        return ChildWindowHost::ToggleLabels;
     default:
-        principal->mnuExibirStatusBar_Click();
-        break;
+        return ChildWindowHost::ToggleStatusBar;
     }
 }
 
 } // namespace
 
-void ShowOptions(QWidget *owner)
+void ShowOptions(ChildWindowHost &host, QWidget *owner)
 {
-    mdiMenu *principal = mdiMenu::Instance();
-    frmOpcao::Bars barras{
-        [principal](int i) { return BarEntry(principal, i)->isChecked(); },
-        [principal](int i) { ToggleBar(principal, i); },
+    frmOpcao::Bars bars{
+        [&host](int i) { return BarShown(host, i); },
+        [&host](int i) { host.RunCommand(BarToggle(i)); },
     };
-    // Centred on its owner: the main window unless a caller names another.
-    frmOpcao dialogo(std::move(barras), owner ? owner : principal);
-    dialogo.exec();
+    frmOpcao dialog(std::move(bars), owner);
+    dialog.exec();
 }
 
-void ShowSteamTable(int index)
+void ShowSteamTable(ChildWindowHost &host, int index)
 {
-    auto *tabela = new frmTabela;
-    mdiMenu *principal = mdiMenu::Instance();
-    QMdiSubWindow *moldura = principal->AddChild(tabela);
-    tabela->TabelaInicia(index);
+    auto *table = new frmTabela;
+    QMdiSubWindow *sub = host.AddChild(table);
+    table->TabelaInicia(index);
     // The area sized the window by its design size; while another child is maximised it
     // opens maximised instead, as the area opens it.
-    principal->ActivateChild(moldura);
+    host.ActivateChild(sub);
 }
 
-void ShowTipOfTheDay()
+void ShowTipOfTheDay(QMdiArea *area)
 {
-    frmDica::ShowIn(mdiMenu::Instance()->Area());
+    frmDica::ShowIn(area);
 }
 
 void ShowAbout(QWidget *owner)
 {
-    frmSobre sobre(owner ? owner : mdiMenu::Instance());
-    sobre.exec();
+    frmSobre about(owner);
+    about.exec();
 }

@@ -2,8 +2,9 @@
 // The main window as its child windows see it. The case and report windows reach the frame
 // only through this interface, never through mdiMenu itself: the frame's windows form a
 // library of their own that knows nothing of theirs (the frame opens cases through the
-// opener of the program's state, ProgramState::caseOpener). mdiMenu implements it; the other
-// way round, the frame asks its children through ChildWindow.
+// opener of the program's state, ProgramState::caseOpener). The frame's own helpers
+// (modBaseWindows, the auxiliary windows' openers) reach it the same way. mdiMenu implements
+// it; the other way round, the frame asks its children through ChildWindow.
 
 class QMdiSubWindow;
 class QString;
@@ -56,6 +57,9 @@ public:
     virtual QWidget *ActiveForm() const = 0;
     // Refreshes the frame's title and recent-files menu.
     virtual void Atualiza() = 0;
+    // Enables or disables the whole frame, its children with it (the busy state of
+    // HabilitaMenu).
+    virtual void EnableFrame(bool enabled) = 0;
 
     // True while the frame is closing: the children's unloads then go through.
     virtual bool IsClosing() const = 0;
@@ -65,4 +69,6 @@ public:
 
 protected:
     ~ChildWindowHost() = default;
+    // The main window makes itself the loaded one, and none when it goes.
+    static void SetLoaded(ChildWindowHost *host);
 };

@@ -70,7 +70,7 @@ void RunFirstInstance(const QString &linha, std::unique_ptr<frmAbertura> abertur
             QString caminho = frame::UnquotedPath(arquivo);
             OpenCaseWindow(inicio.named, caminho);
         } else if (!casoRecebido) {
-            ShowTipOfTheDay();
+            ShowTipOfTheDay(menu->Area());
         }
     } catch (const std::bad_alloc &) {
         MostraErro(ErrorOutOfMemory, QStringLiteral("Memória insuficiente"));

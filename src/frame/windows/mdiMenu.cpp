@@ -7,84 +7,41 @@
 #include "frame/windows/AuxiliaryWindows.h"
 #include "frame/windows/ChildWindow.h"
 #include "frame/windows/CommandServer.h"
+#include "frame/windows/MainWindowPlacement.h"
 #include "frame/windows/MdiArrangement.h"
+#include "frame/windows/MdiChildren.h"
 #include "frame/windows/modBaseWindows.h"
-#include "frame/windows/SharedMenus.h"
 #include "frame/windows/ToolbarBands.h"
 #include "platform/AppInfo.h"
 #include "platform/Interaction.h"
-#include "platform/Twips.h"
-#include "platform/widgets/FramePlacement.h"
-#include "platform/widgets/MenuTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QDir>
-#include <QLabel>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTime>
-#include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 using frame::GetConfig;
 using frame::SaveConfig;
-using platform::Pixels;
-using platform::Twips;
 
 namespace {
 
 mdiMenu *instance = nullptr;
 
 const QString ConfigSection = QStringLiteral("Config");
-const QString MenuSection = QStringLiteral("Config\\Menu");
 const QString MruSection = QStringLiteral("FilesMRU");
-const char *const WindowListProperty = "quirasolListaJanelas";
-
-// The screens' available areas, the primary screen's first.
-QList<QRect> AvailableAreas()
-{
-    QList<QRect> areas;
-    if (const QScreen *primaria = QGuiApplication::primaryScreen())
-        areas << primaria->availableGeometry();
-    for (const QScreen *tela : QGuiApplication::screens()) {
-        if (tela != QGuiApplication::primaryScreen())
-            areas << tela->availableGeometry();
-    }
-    return areas;
-}
 
 } // namespace
-
-struct mdiMenu::Private {
-    CommandServer *server = nullptr;
-    std::unique_ptr<ToolbarBands> bars;
-    QList<QAction *> ownMenus; // the frame's own menu bar entries
-    QMenu *mnuJanela = nullptr;
-    QLabel *datePanel = nullptr;
-    QLabel *timePanel = nullptr;
-    QPointer<QMdiSubWindow> activeChild; // the child whose menus the frame shows
-    // A child opened while the frame was busy: it becomes active once the frame is enabled.
-    QPointer<QMdiSubWindow> activateWhenEnabled;
-    bool resumePending = false;
-};
 
 mdiMenu *mdiMenu::Instance()
 {
     if (!instance) {
         instance = new mdiMenu;
+        SetLoaded(instance);
         instance->MDIForm_Load();
     }
     return instance;
@@ -95,141 +52,12 @@ mdiMenu *mdiMenu::Existing()
     return instance;
 }
 
-ChildWindowHost *ChildWindowHost::Loaded()
-{
-    return instance;
-}
-
-mdiMenu::mdiMenu() : d(std::make_unique<Private>())
-{
-    setObjectName(QStringLiteral("mdiMenu"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(platform::AppTitle);
-
-    auto *centro = new QWidget(this);
-    auto *vertical = new QVBoxLayout(centro);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    vertical->setSpacing(0);
-    const auto botao = [this](const QString &chave, bool padrao) {
-        if (padrao)
-            tbPadrao_ButtonClick(chave);
-        else
-            tbCalculo_ButtonClick(chave);
-    };
-    d->bars = std::make_unique<ToolbarBands>(centro, botao);
-    cobBarra = d->bars->container();
-    tbPadrao = d->bars->standardBar();
-    tbCalculo = d->bars->calculationBar();
-    mdiArea = new QMdiArea(centro);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A child that closes hands the activation to the one active before it, the one behind it.
-    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    vertical->addWidget(cobBarra);
-    vertical->addWidget(mdiArea, 1);
-    setCentralWidget(centro);
-
-    createMenus();
-    createStatusBar();
-    d->bars->apply();
-    // The right button anywhere over the two bars: their menu.
-    d->bars->setContextMenu(mnuExibirBarra);
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { ChildActivated(); });
-    // Every child, however it was added, is watched for hiding and closing.
-    mdiArea->viewport()->installEventFilter(this);
-
-    // Client area of the design: 6495 x 5730 twips.
-    resize(Pixels(6495), Pixels(5730));
-}
-
 mdiMenu::~mdiMenu()
 {
-    // The children go after this object is gone: no activation news from them any more.
-    disconnect(mdiArea, nullptr, this, nullptr);
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
-}
-
-void mdiMenu::createMenus()
-{
-    using enum platform::MenuFlag;
-    std::vector<platform::MenuRow> rows = {
-        {0, "mnuArquivo", "&Arquivo"},
-        {1, "mnuArquivoNew", "&Novo", Qt::CTRL | Qt::Key_O, {}, [this] { mnuArquivoNew_Click(); }},
-        {1, "mnuArquivoOpen", "&Abrir", Qt::CTRL | Qt::Key_A, {},
-         [this] { mnuArquivoOpen_Click(); }},
-        {1, "mnuArquivoFechar", "&Fechar", {}, Disabled},
-        {1, "mnuArquivoFecharTodos", "Fechar &todos", {}, Disabled,
-         [this] { mnuArquivoFecharTodos_Click(); }},
-        {1, "", "-"},
-        {1, "mnuArquivoSave", "&Salvar", Qt::CTRL | Qt::Key_B, Disabled},
-        {1, "mnuArquivoSaveAs", "Salvar &como...", {}, Disabled},
-        {1, "mnuArquivoSaveAll", "Salvar &todos", {}, Disabled | Hidden},
-        {1, "", "-"},
-        {1, "mnuArquivoExportar", "Exportar", {}, Disabled},
-        {2, "mnuArquivoExportarRelatorio", "Relatório..."},
-        {1, "", "-"},
-    };
-    const SharedMenus shared{
-        .mainWindow = true,
-        .captions = {.print = "&Imprimir...",
-                     .labels = "Etiquetas de texto",
-                     .reportsFolder = "Relatórios",
-                     .options = "&Opções...",
-                     .cascade = "&Cascata",
-                     .howToUseHelp = "Como utilizar a ajuda...",
-                     .tips = "Exibir &dicas...",
-                     .about = "&Sobre o Calculo de Quirasol..."},
-        .frameCommand = [this](Command command) -> SharedMenus::Command {
-            return [this, command] { RunCommand(command); };
-        },
-        .openRecent = [this](int n) -> SharedMenus::Command {
-            return [this, n] { mnuArquivoMRU_Click(n); };
-        },
-    };
-    std::ranges::move(shared.Rows(), std::back_inserter(rows));
-    d->ownMenus = platform::BuildMenus(this, rows);
-    menuBar()->addActions(d->ownMenus);
-
-    const auto entry = [this](const char *name) {
-        return findChild<QAction *>(QString::fromLatin1(name));
-    };
-    mnuExibirBarraPadrao = entry("mnuExibirBarraPadrao");
-    mnuExibirBarraCalculo = entry("mnuExibirBarraCalculo");
-    mnuExibirEtiqueta = entry("mnuExibirEtiqueta");
-    mnuExibirStatusBar = entry("mnuExibirStatusBar");
-    mnuExibirBarra = findChild<QMenu *>(QStringLiteral("mnuExibirBarra"));
-    d->mnuJanela = findChild<QMenu *>(QStringLiteral("mnuJanela"));
-    ListWindowsIn(d->mnuJanela);
-}
-
-void mdiMenu::createStatusBar()
-{
-    sbStatusBar = new QStatusBar(this);
-    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    setStatusBar(sbStatusBar);
-    auto *status = new QLabel(QStringLiteral("Status"), sbStatusBar);
-    sbStatusBar->addWidget(status, 1);
-    d->datePanel = new QLabel(sbStatusBar);
-    d->timePanel = new QLabel(sbStatusBar);
-    for (QLabel *painel : {d->datePanel, d->timePanel}) {
-        painel->setFixedWidth(Pixels(1440));
-        painel->setAlignment(Qt::AlignCenter);
-        sbStatusBar->addPermanentWidget(painel);
+        SetLoaded(nullptr);
     }
-    auto *relogio = new QTimer(this);
-    relogio->setInterval(1000);
-    connect(relogio, &QTimer::timeout, this, [this] { UpdateClock(); });
-    relogio->start();
-    UpdateClock();
-}
-
-void mdiMenu::UpdateClock()
-{
-    const QLocale local;
-    d->datePanel->setText(local.toString(QDate::currentDate(), QLocale::ShortFormat));
-    d->timePanel->setText(local.toString(QTime::currentTime(), QStringLiteral("HH:mm")));
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------
@@ -248,42 +76,7 @@ void mdiMenu::MDIForm_Load()
             (this->*toggle)();
     }
 
-    // The stored place is the frame's (title bar included), the stored size the client
-    // area's. Without a stored place the window manager places the window; a stored
-    // placement the screens cannot show is fitted to them first.
-    const auto esquerda = frame::PlacementValue(GetConfig(MenuSection, QStringLiteral("MainLeft")));
-    const auto topo = frame::PlacementValue(GetConfig(MenuSection, QStringLiteral("MainTop")));
-    frame::WindowPlacement guardada{std::nullopt, size()};
-    if (auto valor = frame::PlacementValue(GetConfig(MenuSection, QStringLiteral("MainWidth"))))
-        guardada.size.setWidth(Pixels(*valor));
-    if (auto valor = frame::PlacementValue(GetConfig(MenuSection, QStringLiteral("MainHeight"))))
-        guardada.size.setHeight(Pixels(*valor));
-    if (esquerda || topo)
-        guardada.place = QPoint(esquerda ? Pixels(*esquerda) : x(), topo ? Pixels(*topo) : y());
-    const frame::WindowPlacement mostrada = frame::FitPlacement(
-        guardada, platform::ExpectedFrameMargins(this), AvailableAreas());
-    // The size the layout would give it on showing, given now: a size changed between
-    // showing and framing would pin the client area where the frame was meant to be.
-    resize(mostrada.size.expandedTo(minimumSizeHint()));
-    if (mostrada.place) {
-        const QPoint lugar = *mostrada.place;
-        platform::PlaceFrame(this, [lugar](const QSize &) { return lugar; });
-    } else {
-        platform::FollowNormalPlace(this); // for the place stored at the end
-    }
-    // Whether the frame fits the screen whole, only its margins tell.
-    platform::WhenFramed(this, [this](const QMargins &margens) {
-        const QSize cabe = frame::FitPlacement({pos(), size()}, margens, AvailableAreas()).size;
-        if (cabe != size())
-            resize(cabe);
-    });
-    if (auto estado =
-            frame::PlacementValue(GetConfig(MenuSection, QStringLiteral("MainWindowsState")))) {
-        if (*estado == 2)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        else if (*estado == 1)
-            setWindowState(windowState() | Qt::WindowMinimized);
-    }
+    RestorePlacement(this);
 
     for (int n = 1; n <= 4; ++n)
         ListaMRU()[n - 1] = GetConfig(MruSection, QString::number(n));
@@ -311,31 +104,7 @@ void mdiMenu::MDIForm_Unload()
         SaveConfig(ConfigSection, QString::fromLatin1(chave),
                    frame::BarStateText(entrada->isChecked()));
 
-    // A maximised window (also one minimised from there) knows its normal size only as its
-    // normal geometry (client area), read before the state changes; the place of its frame in
-    // the normal state is followed while it is shown so. A window manager may restore the
-    // normal size and frame later than the events run here.
-    const Qt::WindowStates estado = windowState();
-    const bool maximizada = (estado & Qt::WindowMaximized) && !(estado & Qt::WindowMinimized);
-    const QRect cliente = normalGeometry();
-    const std::optional<QPoint> lugarNormal = platform::NormalFramePlace(this);
-    if (estado & (Qt::WindowMaximized | Qt::WindowMinimized))
-        setWindowState(estado & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    SaveConfig(MenuSection, QStringLiteral("MainWindowsState"),
-               maximizada ? QStringLiteral("2") : QStringLiteral("0"));
-    QApplication::processEvents();
-    QRect normal(pos(), size());
-    if ((estado & Qt::WindowMaximized) && cliente.isValid())
-        normal.setSize(cliente.size());
-    if ((estado & (Qt::WindowMaximized | Qt::WindowMinimized)) && lugarNormal)
-        normal.moveTopLeft(*lugarNormal);
-
-    SaveConfig(MenuSection, QStringLiteral("MainLeft"), QString::number(Twips(normal.x())));
-    SaveConfig(MenuSection, QStringLiteral("MainTop"), QString::number(Twips(normal.y())));
-    SaveConfig(MenuSection, QStringLiteral("MainWidth"),
-               QString::number(Twips(normal.width())));
-    SaveConfig(MenuSection, QStringLiteral("MainHeight"),
-               QString::number(Twips(normal.height())));
+    StorePlacement(this);
 
     // Every other window of the program goes with the main window.
     const QWidgetList janelas = QApplication::topLevelWidgets();
@@ -350,34 +119,15 @@ void mdiMenu::MDIForm_Unload()
 
 void mdiMenu::closeEvent(QCloseEvent *event)
 {
-    if (closing) {
+    if (IsClosing()) {
         // Already closing (a case window may be asking its question): one closing at a time.
         event->ignore();
         return;
     }
     MDIForm_QueryUnload();
-    closing = true;
-    // Every child is asked first; one refusal keeps them all open.
-    const QList<QMdiSubWindow *> filhas = mdiArea->subWindowList();
-    const QList<QPointer<QMdiSubWindow>> perguntar(filhas.begin(), filhas.end());
-    for (const QPointer<QMdiSubWindow> &filha : perguntar) {
-        auto *janela = filha ? dynamic_cast<ChildWindow *>(filha->widget()) : nullptr;
-        if (janela && !janela->Form_QueryUnload()) {
-            closing = false;
-            event->ignore();
-            return;
-        }
-    }
-    unloadingChildren = true;
-    const QList<QMdiSubWindow *> restantes = mdiArea->subWindowList();
-    const QList<QPointer<QMdiSubWindow>> pendentes(restantes.begin(), restantes.end());
-    for (const QPointer<QMdiSubWindow> &filha : pendentes) {
-        if (filha && mdiArea->subWindowList().contains(filha.data()) && !UnloadChild(filha)) {
-            unloadingChildren = false;
-            closing = false;
-            event->ignore();
-            return;
-        }
+    if (!childWindows->closeAll()) {
+        event->ignore();
+        return;
     }
     MDIForm_Unload();
     event->accept();
@@ -387,70 +137,29 @@ void mdiMenu::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         UltimoEstado = (windowState() & Qt::WindowMaximized) ? 2 : 0;
-    // A child opened while the frame was busy (disabled) could not become active then.
-    if (event->type() == QEvent::EnabledChange && isEnabled()) {
-        if (QMdiSubWindow *pendente = d->activateWhenEnabled; pendente && !pendente->isHidden()) {
-            mdiArea->setActiveSubWindow(pendente);
-            ShowTopLeftCorner(pendente);
-        }
-        d->activateWhenEnabled = nullptr;
-        ResumeActivation();
-    }
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        childWindows->enabled();
     QMainWindow::changeEvent(event);
-}
-
-bool mdiMenu::eventFilter(QObject *objeto, QEvent *event)
-{
-    if (objeto == mdiArea->viewport()) {
-        // A sub-window the area makes is announced while it is still being constructed:
-        // watch every child, and tell the sub-windows apart when they hide.
-        if (event->type() == QEvent::ChildAdded)
-            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
-    } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
-        // A minimised frame hides its children spontaneously; those stay as they are.
-        if (auto *filha = qobject_cast<QMdiSubWindow *>(objeto))
-            ChildHidden(filha);
-    }
-    return QMainWindow::eventFilter(objeto, event);
-}
-
-bool mdiMenu::UnloadChild(QMdiSubWindow *filha)
-{
-    QPointer<QMdiSubWindow> guarda(filha);
-    if (!filha->close())
-        return false;
-    // A sub-window that was not made to delete itself on close is unloaded here.
-    if (guarda && mdiArea->subWindowList().contains(guarda.data())) {
-        mdiArea->removeSubWindow(guarda);
-        guarda->deleteLater();
-    }
-    return true;
 }
 
 // ---- Second start ----------------------------------------------------------------------
 
 bool mdiMenu::StartServer(const QString &nome)
 {
-    if (!d->server) {
-        d->server = new CommandServer(this);
-        connect(d->server, &CommandServer::CommandReceived, this,
+    if (!server) {
+        server = new CommandServer(this);
+        connect(server, &CommandServer::CommandReceived, this,
                 [this](const QString &comando) { MDIForm_LinkExecute(comando); });
     }
-    return d->server->Listen(nome);
+    return server->Listen(nome);
 }
 
 void mdiMenu::MDIForm_LinkExecute(const QString &comando)
 {
     const frame::ReceivedCommand recebido = frame::ParseCommand(comando);
     ArquivoAbrir() = recebido.file;
-    if (recebido.restoreState && (windowState() & Qt::WindowMinimized)) {
-        Qt::WindowStates estado = windowState() & ~Qt::WindowMinimized;
-        if (UltimoEstado == 2)
-            estado |= Qt::WindowMaximized;
-        else
-            estado &= ~Qt::WindowMaximized;
-        setWindowState(estado);
-    }
+    if (recebido.restoreState && (windowState() & Qt::WindowMinimized))
+        setWindowState(frame::RestoredState(windowState(), UltimoEstado));
     show();
     raise();
     activateWindow();
@@ -464,150 +173,39 @@ void mdiMenu::MDIForm_LinkExecute(const QString &comando)
 
 QMdiSubWindow *mdiMenu::AddChild(QWidget *filha)
 {
-    QMdiSubWindow *sub = AddSubWindow(mdiArea, filha);
-    sub->setWindowIcon(filha->windowIcon()); // its own (a case's), else the program's
-    return sub;
+    return childWindows->add(filha);
 }
 
 void mdiMenu::ActivateChild(QMdiSubWindow *filha)
 {
-    filha->show();
-    mdiArea->setActiveSubWindow(filha);
-    if (mdiArea->activeSubWindow() != filha)
-        d->activateWhenEnabled = filha;
-    ShowTopLeftCorner(filha);
+    childWindows->activate(filha);
 }
 
 QWidget *mdiMenu::ActiveForm() const
 {
-    QMdiSubWindow *sub = mdiArea->currentSubWindow();
-    return sub && !sub->isHidden() ? sub->widget() : nullptr;
+    return childWindows->activeForm();
 }
 
-void mdiMenu::ChildActivated()
+bool mdiMenu::IsClosing() const
 {
-    QMdiSubWindow *nova = mdiArea->currentSubWindow();
-    if (nova && nova->isHidden())
-        nova = nullptr;
-    if (nova == d->activeChild)
-        return;
-    if (d->activeChild) {
-        if (auto *anterior = dynamic_cast<ChildWindow *>(d->activeChild->widget()))
-            anterior->Form_Deactivate();
-    }
-    d->activeChild = nova;
-    ShowChildMenus();
-    if (nova) {
-        if (auto *filha = dynamic_cast<ChildWindow *>(nova->widget()))
-            filha->Form_Activate();
-    }
+    return childWindows->isClosing();
 }
 
-void mdiMenu::ChildHidden(QMdiSubWindow *filha)
+bool mdiMenu::IsUnloadingChildren() const
 {
-    // A hidden or closing child's menus leave the frame's menu bar at once: the window may be
-    // deleted soon, and a command of its own may be what hides it.
-    if (filha == d->activeChild) {
-        d->activeChild = nullptr;
-        if (auto *janela = dynamic_cast<ChildWindow *>(filha->widget()))
-            janela->Form_Deactivate();
-        ShowChildMenus();
-    }
-    // Nor does it stay the area's active child: shown again, it would not be activated anew.
-    if (mdiArea->activeSubWindow() == filha)
-        mdiArea->setActiveSubWindow(nullptr);
-    // Once the area is done with it, the next child becomes active: Qt's own hand-on stops at
-    // a hidden report window and leaves no child active.
-    if (!d->resumePending) {
-        d->resumePending = true;
-        QTimer::singleShot(0, this, [this] { ResumeActivation(); });
-    }
+    return childWindows->isUnloadingChildren();
 }
 
-void mdiMenu::ResumeActivation()
+void mdiMenu::EnableFrame(bool enabled)
 {
-    d->resumePending = false;
-    if (closing || !isEnabled())
-        return; // a busy frame does this when it is enabled again
-    QMdiSubWindow *ativa = mdiArea->activeSubWindow();
-    if (!ativa || ativa->isHidden()) {
-        const QList<QMdiSubWindow *> recentes =
-            mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = recentes.crbegin(); it != recentes.crend(); ++it) {
-            if (!(*it)->isHidden()) {
-                mdiArea->setActiveSubWindow(*it);
-                break;
-            }
-        }
-    }
-    ChildActivated();
-}
-
-void mdiMenu::ShowChildMenus()
-{
-    QList<QAction *> acoes = d->ownMenus;
-    QWidget *ativa = d->activeChild ? d->activeChild->widget() : nullptr;
-    if (auto *filha = dynamic_cast<ChildWindow *>(ativa)) {
-        if (QMenuBar *propria = filha->OwnMenuBar()) {
-            acoes = propria->actions();
-            for (QAction *acao : acoes) {
-                QMenu *menu = acao->menu();
-                if (menu && (menu->objectName() == QStringLiteral("mnuJanela")
-                             || acao->text() == QStringLiteral("&Janela")))
-                    ListWindowsIn(menu);
-            }
-        }
-    }
-    QMenuBar *barra = menuBar();
-    if (barra->actions() == acoes)
-        return;
-    const QList<QAction *> atuais = barra->actions();
-    for (QAction *acao : atuais)
-        barra->removeAction(acao);
-    barra->addActions(acoes);
-}
-
-void mdiMenu::ListWindowsIn(QMenu *menu)
-{
-    if (menu->property(WindowListProperty).toBool())
-        return;
-    menu->setProperty(WindowListProperty, true);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        const QList<QAction *> antigas = menu->actions();
-        for (QAction *acao : antigas) {
-            if (acao->property(WindowListProperty).toBool()) {
-                menu->removeAction(acao);
-                acao->deleteLater();
-            }
-        }
-        const QList<QMdiSubWindow *> filhas = mdiArea->subWindowList();
-        int n = 0;
-        for (QMdiSubWindow *sub : filhas) {
-            if (!sub->isVisible())
-                continue;
-            if (n == 0)
-                menu->addSeparator()->setProperty(WindowListProperty, true);
-            QAction *item = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(
-                sub->windowTitle()));
-            item->setProperty(WindowListProperty, true);
-            item->setCheckable(true);
-            item->setChecked(sub == mdiArea->currentSubWindow());
-            QPointer<QMdiSubWindow> alvo(sub);
-            connect(item, &QAction::triggered, this, [this, alvo] {
-                if (alvo) {
-                    mdiArea->setActiveSubWindow(alvo);
-                    ShowTopLeftCorner(alvo);
-                }
-            });
-        }
-    });
+    setEnabled(enabled);
 }
 
 // ---- Toolbars --------------------------------------------------------------------------
 
 QAction *mdiMenu::Botao(const QString &chave) const
 {
-    return d->bars->button(chave);
+    return bars->button(chave);
 }
 
 void mdiMenu::EnableButton(const QString &chave, bool habilitado)
@@ -676,22 +274,16 @@ bool mdiMenu::StatusBarVisible() const
 
 void mdiMenu::ToggleBand(QToolBar *banda, QAction *entrada)
 {
-    d->bars->toggle(banda);
+    bars->toggle(banda);
     entrada->setChecked(!banda->isHidden());
     CheckInChildren(entrada);
-    d->bars->fit(mnuExibirEtiqueta->isChecked());
+    bars->fit(mnuExibirEtiqueta->isChecked());
     cobBarra->update();
 }
 
 void mdiMenu::CheckInChildren(QAction *entrada)
 {
-    // Every child's entry, not only the active one's: each window's ticks show the bars as
-    // they are, whichever window's menu toggled them.
-    const QList<QMdiSubWindow *> filhas = mdiArea->subWindowList();
-    for (QMdiSubWindow *sub : filhas) {
-        if (auto *filha = dynamic_cast<ChildWindow *>(sub->widget()))
-            filha->SetViewCheck(entrada->objectName(), entrada->isChecked());
-    }
+    childWindows->setViewCheck(entrada->objectName(), entrada->isChecked());
 }
 
 void mdiMenu::mnuExibirBarraPadrao_Click()
@@ -709,8 +301,8 @@ void mdiMenu::mnuExibirEtiqueta_Click()
     mnuExibirEtiqueta->setChecked(!mnuExibirEtiqueta->isChecked());
     const bool etiquetas = mnuExibirEtiqueta->isChecked();
     CheckInChildren(mnuExibirEtiqueta);
-    d->bars->showLabels(etiquetas);
-    d->bars->fit(etiquetas);
+    bars->showLabels(etiquetas);
+    bars->fit(etiquetas);
 }
 
 void mdiMenu::mnuExibirStatusBar_Click()
@@ -722,7 +314,7 @@ void mdiMenu::mnuExibirStatusBar_Click()
 
 frame::Bands mdiMenu::Bands() const
 {
-    return d->bars->bands();
+    return bars->bands();
 }
 
 void mdiMenu::mnuExibirRelatorio_Click()
@@ -762,21 +354,7 @@ void mdiMenu::mnuArquivoSair_Click()
 void mdiMenu::mnuArquivoFecharTodos_Click()
 {
     HabilitaMenu(false);
-    for (;;) {
-        QApplication::processEvents();
-        QMdiSubWindow *caso = nullptr;
-        const QList<QMdiSubWindow *> filhas = mdiArea->subWindowList();
-        for (QMdiSubWindow *sub : filhas) {
-            auto *filha = dynamic_cast<const ChildWindow *>(sub->widget());
-            if (filha && filha->IsCaseWindow()) {
-                caso = sub;
-                break;
-            }
-        }
-        if (!caso)
-            break;
-        UnloadChild(caso);
-    }
+    childWindows->closeCases();
     HabilitaMenu(true);
 }
 
@@ -830,7 +408,7 @@ void mdiMenu::RunCommand(Command comando)
 
 void mdiMenu::mnuExibirOptions_Click()
 {
-    ShowOptions(this);
+    ShowOptions(*this, this);
 }
 
 void mdiMenu::mnuAjudaSobre_Click()
@@ -840,12 +418,12 @@ void mdiMenu::mnuAjudaSobre_Click()
 
 void mdiMenu::mnuAjudaDicas_Click()
 {
-    ShowTipOfTheDay();
+    ShowTipOfTheDay(mdiArea);
 }
 
 void mdiMenu::mnuAjudaDocumentacaoTabela_Click(int index)
 {
-    ShowSteamTable(index);
+    ShowSteamTable(*this, index);
 }
 
 void mdiMenu::mnuAjudaConteudo_Click()

@@ -1,18 +1,19 @@
 #pragma once
 // The main window: the multiple-document frame that holds every case and report window.
 //
-// Main (Main.h) creates it hidden; its load restores the bar switches, the placement and the
-// recent-files list from the settings store. The two toolbars sit in the band container
-// cobBarra above the document area, the second below the first in a narrow window
-// (ToolbarBands); their buttons act on the active child window through ChildWindow, and the
-// child windows enable them by key (EnableButton).
-// Child windows reach the frame only through ChildWindowHost, which it implements; the frame
+// Main (Main.h) creates it hidden; its load restores the bar switches, the placement
+// (MainWindowPlacement) and the recent-files list from the settings store. The two toolbars
+// sit in the band container cobBarra above the document area, the second below the first in a
+// narrow window (ToolbarBands); their buttons act on the active child window through
+// ChildWindow, and the child windows enable them by key (EnableButton).
+// Child windows reach the frame only through ChildWindowHost, which it implements with
+// MdiChildren (the active child, activation, the children's menus, closing them); the frame
 // opens cases through the program state's case opener. A child that has a menu bar of its
 // own replaces the frame's menus while it is active. Closing the frame stores the recent
 // files, asks every child in turn (a case with changes may refuse, and then every window
 // stays open), unloads the children, then stores the bars and the placement. A second start
 // of the program hands its command line over the local server started by StartServer,
-// which arrives in MDIForm_LinkExecute.
+// which arrives in MDIForm_LinkExecute. mdiMenuControls.cpp builds its controls.
 
 #include "frame/FrameRules.h"
 #include "frame/windows/ChildWindowHost.h"
@@ -23,6 +24,7 @@
 
 class ChildWindow;
 class CommandServer;
+class MdiChildren;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -99,10 +101,11 @@ public:
     // The active child window's widget, or nullptr.
     QWidget *ActiveForm() const override;
     // True while the frame is closing: the children's unloads then go through.
-    bool IsClosing() const override { return closing; }
+    bool IsClosing() const override;
     // True while the frame unloads its children after every one of them agreed to close:
     // a child then closes without asking again.
-    bool IsUnloadingChildren() const override { return unloadingChildren; }
+    bool IsUnloadingChildren() const override;
+    void EnableFrame(bool enabled) override;
 
     // The last window state other than minimised: 0 normal, 2 maximised.
     int UltimoEstado = 0;
@@ -121,10 +124,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Watches the children: one that hides or closes hands the activation on.
-    bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
+    // mdiMenuControls.cpp: the window's controls.
     mdiMenu();
     void createMenus();
     void createStatusBar();
@@ -133,21 +135,15 @@ private:
     void MDIForm_Load();
     void MDIForm_QueryUnload();
     void MDIForm_Unload();
-    // Closes one child window; false when it refused.
-    bool UnloadChild(QMdiSubWindow *filha);
-
-    void ChildActivated();
-    void ChildHidden(QMdiSubWindow *filha);
-    void ResumeActivation();
-    void ShowChildMenus();
-    void ListWindowsIn(QMenu *menu);
 
     void ToggleBand(QToolBar *banda, QAction *entrada);
     void CheckInChildren(QAction *entrada);
 
-    struct Private;
-    std::unique_ptr<Private> d;
     QMdiArea *mdiArea = nullptr;
-    bool closing = false;
-    bool unloadingChildren = false;
+    CommandServer *server = nullptr;
+    std::unique_ptr<ToolbarBands> bars;
+    // Gone with this object, before the children: no activation news from them any more.
+    std::unique_ptr<MdiChildren> childWindows;
+    QLabel *datePanel = nullptr;
+    QLabel *timePanel = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "frame/windows/modBaseWindows.h"
 
 #include "frame/modBase.h"
-#include "frame/windows/mdiMenu.h"
+#include "frame/windows/ChildWindowHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +65,8 @@ void HabilitaMenu(bool estado)
 {
     QApplication::processEvents();
     SetHourglass(!estado);
-    if (mdiMenu *menu = mdiMenu::Existing())
-        menu->setEnabled(estado);
+    if (ChildWindowHost *host = ChildWindowHost::Loaded())
+        host->EnableFrame(estado);
     QApplication::processEvents();
 }
 

@@ -1,10 +1,11 @@
-// The main window: bars and their switches, placement, recent files, toolbars acting on the
-// active child, close-all, the second-start command and the help and folder entries.
+// The main window: bars and their switches, recent files, toolbars acting on the active
+// child, close-all, closing, the second-start command and the help and folder entries. Its
+// placement and its children have tests of their own (MainWindowPlacementTest,
+// MdiChildrenTest).
 #include "calculation/windows/AbreJanela.h"
 #include "frame/modBase.h"
 #include "frame/modRegistro.h"
-#include "frame/windows/ChildWindow.h"
-#include "frame/windows/MainWindowFixture.h"
+#include "frame/windows/LoadedMainWindow.h"
 #include "frame/windows/mdiMenu.h"
 #include "frame/windows/modBaseWindows.h"
 #include "platform/Icons.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +35,7 @@
 
 using frame::GetConfig;
 using frame::SaveConfig;
+using testsupport::TestChild;
 using testsupport::WaitFor;
 
 // Readable QString values in failure messages.
@@ -46,106 +47,9 @@ static void PrintTo(const QString &texto, std::ostream *saida)
 namespace {
 
 const QString Config = QStringLiteral("Config");
-const QString Menu = QStringLiteral("Config\\Menu");
 
-// A child window that records what the frame asks of it. Named "frmCalcQuirasol" it stands
-// for a case window; it refuses to close as many times as told.
-class TestChild : public QWidget, public ChildWindow
+class mdiMenuTest : public testsupport::LoadedMainWindow
 {
-public:
-    explicit TestChild(const QString &nome = QStringLiteral("frmCalcQuirasol"))
-    {
-        setObjectName(nome);
-        for (const char *vista : {"mnuExibirBarraPadrao", "mnuExibirBarraCalculo",
-                                  "mnuExibirEtiqueta", "mnuExibirStatusBar"}) {
-            auto *acao = new QAction(this);
-            acao->setObjectName(QString::fromLatin1(vista));
-            acao->setCheckable(true);
-            acao->setChecked(true);
-        }
-    }
-    QAction *viewEntry(const char *nome) { return findChild<QAction *>(QString::fromLatin1(nome)); }
-
-    void PressCalculate() override { calls << QStringLiteral("Calcular"); }
-    std::optional<int> ActiveFieldIndex() const override { return fieldIndex; }
-    void txtDados_DblClick(int index) override
-    {
-        calls << QStringLiteral("Calculadora %1").arg(index);
-    }
-    void mnuArquivoSalvar_Click() override { calls << QStringLiteral("Salvar"); }
-    void mnuArquivoImprimir_Click() override { calls << QStringLiteral("Imprimir"); }
-    void mnuArquivoExportarRelatorio_Click() override { calls << QStringLiteral("Exportar"); }
-    void Form_Activate() override { calls << QStringLiteral("Activate"); }
-    void Form_Deactivate() override { calls << QStringLiteral("Deactivate"); }
-    QMenuBar *OwnMenuBar() const override { return menuBar; }
-    bool IsCaseWindow() const override
-    {
-        return objectName() == QStringLiteral("frmCalcQuirasol");
-    }
-    bool Form_QueryUnload() override
-    {
-        ++unloadQueries;
-        return unloadRefusals-- <= 0;
-    }
-
-    QStringList calls;
-    std::optional<int> fieldIndex;
-    int closeRefusals = 0;
-    int closeRequests = 0;
-    int unloadQueries = 0;
-    int unloadRefusals = 0;
-    QMenuBar *menuBar = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        ++closeRequests;
-        if (closeRefusals > 0) {
-            --closeRefusals;
-            event->ignore();
-            return;
-        }
-        event->accept();
-    }
-};
-
-class mdiMenuTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        testsupport::UnloadMainWindow(); // one left by an earlier test in this process
-        ListaMRU() = {};
-        PathSaves() = folder.path() + QStringLiteral("/Saves");
-        PathRelatorios() = folder.path() + QStringLiteral("/Relatorios");
-    }
-    void TearDown() override { testsupport::UnloadMainWindow(); }
-    mdiMenu *Load()
-    {
-        menu = mdiMenu::Instance();
-        return menu;
-    }
-    void Close()
-    {
-        menu->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TestChild *NewChild(const QString &nome = QStringLiteral("frmCalcQuirasol"))
-    {
-        auto *filha = new TestChild(nome);
-        menu->AddChild(filha)->show();
-        menu->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(filha->parentWidget()));
-        return filha;
-    }
-    QAction *Action(const char *nome) const
-    {
-        return menu->findChild<QAction *>(QString::fromLatin1(nome));
-    }
-
-    testsupport::OwnProgramState programState;
-    testsupport::TemporarySettings folder;
-    testsupport::ScriptedInteraction ui;
-    QPointer<mdiMenu> menu;
 };
 
 TEST_F(mdiMenuTest, LoadsAsDesignedWithoutSettings)
@@ -353,86 +257,6 @@ TEST_F(mdiMenuTest, BandsWrapInANarrowWindowAndStandSideBySideWithRoom)
     EXPECT_EQ(menu->size(), QSize(433, 382));
 }
 
-TEST_F(mdiMenuTest, PlacementRestoredWhenPositiveDesignValueOtherwise)
-{
-    SaveConfig(Menu, QStringLiteral("MainLeft"), QStringLiteral("0"));
-    SaveConfig(Menu, QStringLiteral("MainTop"), QStringLiteral("-150"));
-    SaveConfig(Menu, QStringLiteral("MainWidth"), QStringLiteral("9000"));
-    SaveConfig(Menu, QStringLiteral("MainHeight"), QStringLiteral("7500,7"));
-    Load();
-    EXPECT_EQ(menu->width(), 600);
-    EXPECT_EQ(menu->height(), 500);
-    EXPECT_EQ(menu->pos(), QPoint(0, 0));
-    EXPECT_FALSE(menu->isMaximized());
-}
-
-TEST_F(mdiMenuTest, WildPlacementIsFittedToTheScreenAndStoredAsShown)
-{
-    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const char *chave : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
-        SaveConfig(Menu, QString::fromLatin1(chave), QStringLiteral("999999999"));
-    Load();
-    menu->show();
-    // The whole frame on the screen, placed as at a first start.
-    EXPECT_TRUE(WaitFor([this, tela] { return menu->frameGeometry() == tela; }));
-    const QRect mostrada(menu->pos(), menu->size());
-    Close();
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainLeft")), QString::number(mostrada.x() * 15));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainTop")), QString::number(mostrada.y() * 15));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWidth")),
-              QString::number(mostrada.width() * 15));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainHeight")),
-              QString::number(mostrada.height() * 15));
-}
-
-TEST_F(mdiMenuTest, ClosingMaximisedStoresNormalPlacementAndState2)
-{
-    SaveConfig(Menu, QStringLiteral("MainLeft"), QStringLiteral("1500"));
-    SaveConfig(Menu, QStringLiteral("MainTop"), QStringLiteral("750"));
-    SaveConfig(Menu, QStringLiteral("MainWidth"), QStringLiteral("10500"));
-    SaveConfig(Menu, QStringLiteral("MainHeight"), QStringLiteral("7500"));
-    SaveConfig(Menu, QStringLiteral("MainWindowsState"), QStringLiteral("2"));
-    Load();
-    menu->show();
-    EXPECT_TRUE(WaitFor([this] { return menu->isMaximized() && menu->UltimoEstado == 2; }));
-    Close();
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWindowsState")), QStringLiteral("2"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainLeft")), QStringLiteral("1500"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainTop")), QStringLiteral("750"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWidth")), QStringLiteral("10500"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainHeight")), QStringLiteral("7500"));
-}
-
-TEST_F(mdiMenuTest, ClosingMinimisedStoresState0)
-{
-    SaveConfig(Menu, QStringLiteral("MainWidth"), QStringLiteral("10500"));
-    SaveConfig(Menu, QStringLiteral("MainHeight"), QStringLiteral("7500"));
-    Load();
-    menu->show();
-    menu->showMinimized();
-    ASSERT_TRUE(WaitFor([this] { return menu->isMinimized(); }));
-    EXPECT_EQ(menu->UltimoEstado, 0);
-    Close();
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWindowsState")), QStringLiteral("0"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWidth")), QStringLiteral("10500"));
-}
-
-TEST_F(mdiMenuTest, ClosingMinimisedFromMaximisedStoresState0AndTheNormalPlacement)
-{
-    SaveConfig(Menu, QStringLiteral("MainWidth"), QStringLiteral("10500"));
-    SaveConfig(Menu, QStringLiteral("MainHeight"), QStringLiteral("7500"));
-    Load();
-    menu->show();
-    menu->showMaximized();
-    ASSERT_TRUE(WaitFor([this] { return menu->isMaximized(); }));
-    menu->setWindowState(menu->windowState() | Qt::WindowMinimized);
-    ASSERT_TRUE(WaitFor([this] { return menu->isMinimized(); }));
-    Close();
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWindowsState")), QStringLiteral("0"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainWidth")), QStringLiteral("10500"));
-    EXPECT_EQ(GetConfig(Menu, QStringLiteral("MainHeight")), QStringLiteral("7500"));
-}
-
 TEST_F(mdiMenuTest, RecentFilesLoadShowAndStoreUpToTheFirstEmpty)
 {
     SaveConfig(QStringLiteral("FilesMRU"), QStringLiteral("1"), QStringLiteral("/tmp/a.qzv"));
@@ -519,71 +343,6 @@ TEST_F(mdiMenuTest, ChildWithoutMembersIsSkippedSilently)
     EXPECT_TRUE(ui.asked.empty());
 }
 
-TEST_F(mdiMenuTest, ViewTogglesReachTheActiveChild)
-{
-    Load();
-    TestChild *filha = NewChild(QStringLiteral("frmRelatorio"));
-    menu->mnuExibirBarraCalculo_Click();
-    EXPECT_FALSE(filha->viewEntry("mnuExibirBarraCalculo")->isChecked());
-    menu->mnuExibirStatusBar_Click();
-    EXPECT_FALSE(filha->viewEntry("mnuExibirStatusBar")->isChecked());
-    menu->mnuExibirEtiqueta_Click();
-    EXPECT_FALSE(filha->viewEntry("mnuExibirEtiqueta")->isChecked());
-    EXPECT_TRUE(filha->viewEntry("mnuExibirBarraPadrao")->isChecked());
-}
-
-TEST_F(mdiMenuTest, ActivationSwapsMenusAndCallsActivateAndDeactivate)
-{
-    Load();
-    const QList<QAction *> proprios = menu->menuBar()->actions();
-    TestChild *primeira = NewChild();
-    primeira->menuBar = new QMenuBar(primeira);
-    primeira->menuBar->hide();
-    primeira->menuBar->addMenu(QStringLiteral("&Arquivo"));
-    primeira->menuBar->addMenu(QStringLiteral("&Janela"));
-    TestChild *segunda = NewChild();
-    EXPECT_TRUE(primeira->calls.contains(QStringLiteral("Deactivate")));
-    EXPECT_TRUE(segunda->calls.contains(QStringLiteral("Activate")));
-    EXPECT_EQ(menu->menuBar()->actions(), proprios); // the second has no menu bar
-    menu->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(primeira->parentWidget()));
-    EXPECT_EQ(menu->menuBar()->actions(), primeira->menuBar->actions());
-    EXPECT_EQ(menu->ActiveForm(), primeira);
-    primeira->parentWidget()->close();
-    segunda->parentWidget()->close();
-    EXPECT_TRUE(WaitFor([&] { return menu->menuBar()->actions() == proprios; }));
-}
-
-TEST_F(mdiMenuTest, ChildOpenedWhileBusyBecomesActiveWhenTheFrameIsReady)
-{
-    Load();
-    menu->show();
-    HabilitaMenu(false);
-    TestChild *filha = NewChild();
-    filha->menuBar = new QMenuBar(filha);
-    filha->menuBar->hide();
-    filha->menuBar->addMenu(QStringLiteral("&Arquivo"));
-    HabilitaMenu(true);
-    EXPECT_EQ(menu->ActiveForm(), filha);
-    EXPECT_TRUE(filha->calls.contains(QStringLiteral("Activate")));
-    EXPECT_EQ(menu->menuBar()->actions(), filha->menuBar->actions());
-}
-
-TEST_F(mdiMenuTest, CloseAllOffersARefusingCaseAgainUntilItCloses)
-{
-    Load();
-    QPointer<TestChild> primeira = NewChild();
-    QPointer<TestChild> teimosa = NewChild();
-    QPointer<TestChild> relatorio = NewChild(QStringLiteral("frmRelatorio"));
-    teimosa->closeRefusals = 2;
-    menu->mnuArquivoFecharTodos_Click();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(primeira);
-    EXPECT_FALSE(teimosa);
-    EXPECT_TRUE(relatorio); // only case windows
-    EXPECT_TRUE(menu->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
 TEST_F(mdiMenuTest, CloseAllWithoutCasesOnlySwitchesTheBusyState)
 {
     Load();
@@ -625,32 +384,6 @@ TEST_F(mdiMenuTest, ClosingStopsWhenACaseRefusesAfterStoringRecentFiles)
               QStringLiteral("/tmp/x.qzv"));
     EXPECT_EQ(GetConfig(Config, QStringLiteral("Barra0")), QString()); // not unloaded
     Close();
-    EXPECT_FALSE(menu);
-}
-
-TEST_F(mdiMenuTest, ClosingAsksEveryChildBeforeAnyUnloads)
-{
-    Load();
-    menu->show();
-    QPointer<TestChild> primeira = NewChild();
-    QPointer<TestChild> recusa = NewChild();
-    QPointer<TestChild> terceira = NewChild(QStringLiteral("frmRelatorio"));
-    recusa->unloadRefusals = 1;
-    EXPECT_FALSE(menu->close());
-    ASSERT_TRUE(primeira && recusa && terceira);
-    EXPECT_EQ(primeira->unloadQueries, 1);
-    EXPECT_EQ(primeira->closeRequests, 0); // agreed, yet still open
-    EXPECT_EQ(recusa->unloadQueries, 1);
-    EXPECT_EQ(terceira->unloadQueries, 0); // the asking stops at the refusal
-    EXPECT_FALSE(menu->IsUnloadingChildren());
-
-    EXPECT_TRUE(menu->close());
-    EXPECT_EQ(primeira->unloadQueries, 2);
-    EXPECT_EQ(recusa->unloadQueries, 2);
-    EXPECT_EQ(terceira->unloadQueries, 1);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(primeira);
-    EXPECT_FALSE(recusa);
     EXPECT_FALSE(menu);
 }
 
@@ -737,42 +470,6 @@ TEST_F(mdiMenuTest, RightButtonAnywhereOverTheBarsPopsUpTheBarMenu)
         EXPECT_TRUE(menu->mnuExibirBarra->isVisible()) << alvo->metaObject()->className();
         menu->mnuExibirBarra->hide();
     }
-}
-
-// Title bars: a case window's frame shows the case-file icon, every other child the
-// program's icon (the application's window icon), never Qt's stand-in.
-TEST_F(mdiMenuTest, ChildFramesShowTheCaseIconOrTheProgramsIcon)
-{
-    ASSERT_FALSE(platform::ProgramIcon().pixmap(16, 16).isNull());
-    ASSERT_FALSE(platform::CaseIcon().pixmap(16, 16).isNull());
-    QApplication::setWindowIcon(platform::ProgramIcon());
-    const qint64 programa = QApplication::windowIcon().cacheKey();
-    programState.state().caseOpener = &AbreJanela; // real case windows
-    Load();
-    menu->show();
-    auto icone = [this] { return menu->Area()->currentSubWindow()->windowIcon().cacheKey(); };
-
-    Action("mnuArquivoNew")->trigger();
-    QMdiSubWindow *caso = menu->Area()->currentSubWindow();
-    ASSERT_NE(caso, nullptr);
-    EXPECT_EQ(icone(), caso->widget()->windowIcon().cacheKey());
-    EXPECT_NE(icone(), programa);
-    Action("mnuAjudaDocumentacaoTabela0")->trigger();
-    EXPECT_NE(menu->Area()->currentSubWindow(), caso);
-    EXPECT_EQ(icone(), programa);
-    Action("mnuAjudaDicas")->trigger();
-    EXPECT_EQ(icone(), programa);
-    // The case's report window, hidden until a calculation shows it.
-    int relatorios = 0;
-    const QList<QMdiSubWindow *> filhas = menu->Area()->subWindowList();
-    for (QMdiSubWindow *filha : filhas) {
-        if (filha->widget()->metaObject()->className() == QByteArray("frmRelatorio")) {
-            ++relatorios;
-            EXPECT_EQ(filha->windowIcon().cacheKey(), programa);
-        }
-    }
-    EXPECT_EQ(relatorios, 1);
-    QApplication::setWindowIcon(QIcon());
 }
 
 } // namespace
