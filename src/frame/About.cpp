@@ -2,14 +2,15 @@
 
 namespace frame {
 
-QString AboutTitle(const QString &tituloAplicacao)
+QString AboutTitle(const QString &applicationTitle)
 {
-    return QStringLiteral("Sobre o ") + tituloAplicacao;
+    return QStringLiteral("Sobre o ") + applicationTitle;
 }
 
-QString VersionText(int maior, int menor, int revisao)
+QString VersionText(int majorVersion, int minorVersion, int revision)
 {
-    return QStringLiteral("Versão %1.%2 - Revisão %3").arg(maior).arg(menor).arg(revisao);
+    return QStringLiteral("Versão %1.%2 - Revisão %3")
+        .arg(majorVersion).arg(minorVersion).arg(revision);
 }
 
 QString LegalNotice()
@@ -22,41 +23,41 @@ QString LegalNotice()
         "projeto.");
 }
 
-QString LinkText(int indice)
+QString LinkText(int link)
 {
-    return indice == EmailLink ? QStringLiteral("E-mail: ") + SupportEmail
+    return link == EmailLink ? QStringLiteral("E-mail: ") + SupportEmail
                                : QStringLiteral("Internet: ") + SupportSite;
 }
 
-QString LinkTip(int indice)
+QString LinkTip(int link)
 {
-    return indice == EmailLink ? QStringLiteral("Clique aqui para enviar um E-mail")
+    return link == EmailLink ? QStringLiteral("Clique aqui para enviar um E-mail")
                                : QStringLiteral("Clique aqui para entrar no site");
 }
 
-QString LinkTag(int indice)
+QString LinkTag(int link)
 {
-    return indice == EmailLink ? QStringLiteral("mailto:") + SupportEmail : SupportSite;
+    return link == EmailLink ? QStringLiteral("mailto:") + SupportEmail : SupportSite;
 }
 
-QString LinkTarget(int indice, const QString &etiqueta, const QString &tituloJanela)
+QString LinkTarget(int link, const QString &tag, const QString &windowTitle)
 {
-    if (indice != EmailLink)
-        return etiqueta;
-    return etiqueta + QStringLiteral("?Subject=") + tituloJanela;
+    if (link != EmailLink)
+        return tag;
+    return tag + QStringLiteral("?Subject=") + windowTitle;
 }
 
-bool IsInsideRect(int esquerda, int topo, int direita, int baixo, QPoint ponteiro)
+bool IsInsideRect(int left, int top, int right, int bottom, QPoint pointer)
 {
-    return esquerda < ponteiro.x() && ponteiro.x() < direita && topo < ponteiro.y()
-        && ponteiro.y() < baixo;
+    return left < pointer.x() && pointer.x() < right && top < pointer.y()
+        && pointer.y() < bottom;
 }
 
-bool IsInsideRect(const QRect &retangulo, QPoint ponteiro)
+bool IsInsideRect(const QRect &rect, QPoint pointer)
 {
-    return IsInsideRect(retangulo.left(), retangulo.top(),
-                        retangulo.left() + retangulo.width(),
-                        retangulo.top() + retangulo.height(), ponteiro);
+    return IsInsideRect(rect.left(), rect.top(),
+                        rect.left() + rect.width(),
+                        rect.top() + rect.height(), pointer);
 }
 
 } // namespace frame

@@ -7,65 +7,65 @@
 
 namespace frame {
 
-QString CommandLine(const QStringList &argumentos)
+QString CommandLine(const QStringList &arguments)
 {
-    QStringList partes;
-    for (const QString &argumento : argumentos) {
-        if (argumento.isEmpty() || argumento.contains(QLatin1Char(' ')))
-            partes << QLatin1Char('"') + argumento + QLatin1Char('"');
+    QStringList parts;
+    for (const QString &argument : arguments) {
+        if (argument.isEmpty() || argument.contains(QLatin1Char(' ')))
+            parts << QLatin1Char('"') + argument + QLatin1Char('"');
         else
-            partes << argumento;
+            parts << argument;
     }
-    return partes.join(QLatin1Char(' '));
+    return parts.join(QLatin1Char(' '));
 }
 
-QString CaseFileOfCommandLine(const QString &linha)
+QString CaseFileOfCommandLine(const QString &line)
 {
     // An absolute path may itself start with "/A" or "/C" ("/Casos/bomba.qzv"): a switch is
     // one only when a blank or the end of the line follows it.
-    const bool chave =
-        linha.startsWith(QStringLiteral("/A")) || linha.startsWith(QStringLiteral("/C"));
-    if (chave && (linha.size() == 2 || linha.at(2) == QLatin1Char(' ')))
-        return linha.mid(3);
-    return linha;
+    const bool hasSwitch =
+        line.startsWith(QStringLiteral("/A")) || line.startsWith(QStringLiteral("/C"));
+    if (hasSwitch && (line.size() == 2 || line.at(2) == QLatin1Char(' ')))
+        return line.mid(3);
+    return line;
 }
 
-QString UnquotedPath(const QString &arquivo)
+QString UnquotedPath(const QString &path)
 {
-    if (arquivo.size() >= 2 && arquivo.startsWith(QLatin1Char('"'))
-        && arquivo.endsWith(QLatin1Char('"')))
-        return arquivo.mid(1, arquivo.size() - 2);
-    return arquivo;
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"'))
+        && path.endsWith(QLatin1Char('"')))
+        return path.mid(1, path.size() - 2);
+    return path;
 }
 
-QString MakePathAbsolute(const QString &linha, const QString &pastaTrabalho)
+QString MakePathAbsolute(const QString &line, const QString &workingFolder)
 {
-    const QString arquivo = CaseFileOfCommandLine(linha);
-    const QString caminho = UnquotedPath(arquivo);
-    if (caminho.isEmpty() || QDir::isAbsolutePath(caminho))
-        return linha;
-    const QString absoluto = QDir::cleanPath(QDir(pastaTrabalho).absoluteFilePath(caminho));
-    const QString troca = caminho.size() == arquivo.size()
-        ? absoluto
-        : QLatin1Char('"') + absoluto + QLatin1Char('"');
-    return linha.left(linha.size() - arquivo.size()) + troca;
+    const QString named = CaseFileOfCommandLine(line);
+    const QString path = UnquotedPath(named);
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return line;
+    const QString absolute = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+    const QString replacement = path.size() == named.size()
+        ? absolute
+        : QLatin1Char('"') + absolute + QLatin1Char('"');
+    return line.left(line.size() - named.size()) + replacement;
 }
 
-QString ComandoDDE(const QString &linha)
+QString ComandoDDE(const QString &line)
 {
-    return QStringLiteral("/P ") + linha;
+    return QStringLiteral("/P ") + line;
 }
 
-ReceivedCommand ParseCommand(const QString &comando)
+ReceivedCommand ParseCommand(const QString &command)
 {
-    ReceivedCommand recebido;
-    recebido.file = comando;
-    if (comando.startsWith(QStringLiteral("/P"))) {
+    ReceivedCommand received;
+    received.file = command;
+    if (command.startsWith(QStringLiteral("/P"))) {
         // The second start's whole command line: its switch goes as on a first start.
-        recebido.file = CaseFileOfCommandLine(comando.mid(3));
-        recebido.restoreState = true;
+        received.file = CaseFileOfCommandLine(command.mid(3));
+        received.restoreState = true;
     }
-    return recebido;
+    return received;
 }
 
 Qt::WindowStates RestoredState(Qt::WindowStates state, int lastState)
@@ -76,22 +76,22 @@ Qt::WindowStates RestoredState(Qt::WindowStates state, int lastState)
     return state & ~Qt::WindowMaximized;
 }
 
-StartupChoice DecideStartup(const QString &dicasIniciar, const QString &arquivo)
+StartupChoice DecideStartup(const QString &dicasIniciar, const QString &file)
 {
-    StartupChoice inicio;
-    if (dicasIniciar == QStringLiteral("0") || !arquivo.isEmpty()) {
-        inicio.openCase = true;
-        inicio.named = !arquivo.isEmpty();
+    StartupChoice choice;
+    if (dicasIniciar == QStringLiteral("0") || !file.isEmpty()) {
+        choice.openCase = true;
+        choice.named = !file.isEmpty();
     }
-    return inicio;
+    return choice;
 }
 
-std::optional<int> PlacementValue(const QString &texto)
+std::optional<int> PlacementValue(const QString &text)
 {
-    const double valor = platform::RoundHalfEven(platform::LeadingNumber(texto));
-    if (!(valor > 0) || valor > 1e9)
+    const double value = platform::RoundHalfEven(platform::LeadingNumber(text));
+    if (!(value > 0) || value > 1e9)
         return std::nullopt;
-    return static_cast<int>(valor);
+    return static_cast<int>(value);
 }
 
 namespace {
@@ -180,21 +180,21 @@ Bands DesignBands()
     return {{3000, 7695, 540}, {4215, 135, 540}};
 }
 
-Bands AjustaBandas(Bands bandas, bool etiquetas, int larguraPadrao, int alturaPadrao,
-                   int larguraCalculo)
+Bands AjustaBandas(Bands bands, bool captionsShown, int standardWidth, int standardHeight,
+                   int calculationWidth)
 {
-    if (etiquetas) {
-        bandas.standard.minWidth = larguraPadrao;
-        bandas.calculation.minWidth = larguraCalculo;
+    if (captionsShown) {
+        bands.standard.minWidth = standardWidth;
+        bands.calculation.minWidth = calculationWidth;
     } else {
-        bandas.standard.minWidth = 1600;
-        bandas.standard.width = 1600;
-        bandas.calculation.minWidth = 1500;
-        bandas.calculation.width = 1500;
+        bands.standard.minWidth = 1600;
+        bands.standard.width = 1600;
+        bands.calculation.minWidth = 1500;
+        bands.calculation.width = 1500;
     }
-    bandas.standard.minHeight = alturaPadrao;
-    bandas.calculation.minHeight = bandas.standard.minHeight;
-    return bandas;
+    bands.standard.minHeight = standardHeight;
+    bands.calculation.minHeight = bands.standard.minHeight;
+    return bands;
 }
 
 QList<QRect> ArrangeBands(const QList<QSize> &bands, int width, int gap)
@@ -226,13 +226,13 @@ QList<QRect> ArrangeBands(const QList<QSize> &bands, int width, int gap)
     return places;
 }
 
-QString ServerName(const QString &titulo, const QString &pastaRuntime)
+QString ServerName(const QString &title, const QString &runtimeFolder)
 {
-    if (pastaRuntime.isEmpty())
+    if (runtimeFolder.isEmpty())
         return {};
-    QString nome = titulo + QStringLiteral("|Menu");
-    nome.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return QDir(pastaRuntime).filePath(nome);
+    QString name = title + QStringLiteral("|Menu");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QDir(runtimeFolder).filePath(name);
 }
 
 } // namespace frame

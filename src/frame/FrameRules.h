@@ -15,24 +15,24 @@ namespace frame {
 
 // The command line as one text: the arguments joined by single blanks, an argument that
 // holds a blank (or is empty) between double quotes.
-QString CommandLine(const QStringList &argumentos);
+QString CommandLine(const QStringList &arguments);
 
 // The case path a command line names: after an upper-case "/A" or "/C" followed by a blank
 // (or alone) the rest from the fourth character on; otherwise the whole line, quotes kept.
-QString CaseFileOfCommandLine(const QString &linha);
+QString CaseFileOfCommandLine(const QString &line);
 
 // The command line with the case path it names made absolute against the working folder of
 // the process that was started, so that the recent files and a running instance get a path
 // that holds from anywhere. The switch "/A" or "/C" and the path's enclosing quotes stay as
 // they were; a line that names no path, or an absolute one, is returned as it is.
-QString MakePathAbsolute(const QString &linha, const QString &pastaTrabalho);
+QString MakePathAbsolute(const QString &line, const QString &workingFolder);
 
 // The file a case path names: a path between double quotes (as the command line quotes a
 // path with blanks) without them; any other path as it is.
-QString UnquotedPath(const QString &arquivo);
+QString UnquotedPath(const QString &path);
 
 // What a second start sends to the running instance: "/P " and its whole command line.
-QString ComandoDDE(const QString &linha);
+QString ComandoDDE(const QString &line);
 
 // A received hand-off: the path to open (may be empty) and whether the window goes back to
 // its last state when minimised (only for a command that starts with "/P"). After "/P" comes
@@ -41,7 +41,7 @@ struct ReceivedCommand {
     QString file;
     bool restoreState = false;
 };
-ReceivedCommand ParseCommand(const QString &comando);
+ReceivedCommand ParseCommand(const QString &command);
 
 // The state a minimised main window goes back to when a second start hands over with "/P":
 // not minimised, and maximised exactly when its last state other than minimised (`lastState`,
@@ -58,7 +58,7 @@ StartupChoice DecideStartup(const QString &dicasIniciar, const QString &file);
 
 // A stored placement value: the whole number of twips the text starts with; nullopt when it
 // is 0 or less (the design value stays), or the text does not start with a number.
-std::optional<int> PlacementValue(const QString &texto);
+std::optional<int> PlacementValue(const QString &text);
 
 // A placement of the main window in screen pixels: where the top-left corner of its frame
 // stands (nullopt: the window manager places it, as at a first start) and the size of its
@@ -118,8 +118,8 @@ struct Bands {
 Bands DesignBands();
 // Band sizes after the button captions were switched on or off, from the toolbars' own
 // widths and heights in twips.
-Bands AjustaBandas(Bands bandas, bool etiquetas, int larguraPadrao, int alturaPadrao,
-                   int larguraCalculo);
+Bands AjustaBandas(Bands bands, bool captionsShown, int standardWidth, int standardHeight,
+                   int calculationWidth);
 
 // Where the visible bands stand in a cool bar `width` wide, given each one's size in order:
 // left to right, `gap` apart, a band that does not fit beside those before it starting a row of
@@ -131,6 +131,6 @@ QList<QRect> ArrangeBands(const QList<QSize> &bands, int width, int gap);
 // The local server the running instance answers on: a socket named by the application title
 // and the topic "Menu" in the user's runtime folder, which is private to the user and the
 // desktop session. Empty without a runtime folder: then no instance hands over to another.
-QString ServerName(const QString &titulo, const QString &pastaRuntime);
+QString ServerName(const QString &title, const QString &runtimeFolder);
 
 } // namespace frame

@@ -4,45 +4,45 @@
 
 namespace frame {
 
-bool IsOptionTicked(int indice, const QString &guardado)
+bool IsOptionTicked(int index, const QString &stored)
 {
-    if (indice < 0 || indice >= OptionCount)
+    if (index < 0 || index >= OptionCount)
         return false;
-    return guardado != QLatin1String(OptionKeys[size_t(indice)].untickedText);
+    return stored != QLatin1String(OptionKeys[size_t(index)].untickedText);
 }
 
-QString OptionValue(bool marcada)
+QString OptionValue(bool ticked)
 {
-    return marcada ? QStringLiteral("1") : QStringLiteral("0");
+    return ticked ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString BarStateText(bool visivel)
+QString BarStateText(bool visible)
 {
-    return visivel ? QStringLiteral("True") : QStringLiteral("False");
+    return visible ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-std::array<bool, OptionCount> ReadOptions(const std::array<bool, BarCount> &barras)
+std::array<bool, OptionCount> ReadOptions(const std::array<bool, BarCount> &bars)
 {
     for (int i = 0; i < BarCount; ++i) {
-        const OptionKey &opcao = OptionKeys[size_t(i)];
-        SaveConfig(QLatin1String(opcao.section), QLatin1String(opcao.key),
-                   BarStateText(barras[size_t(i)]));
+        const OptionKey &option = OptionKeys[size_t(i)];
+        SaveConfig(QLatin1String(option.section), QLatin1String(option.key),
+                   BarStateText(bars[size_t(i)]));
     }
-    std::array<bool, OptionCount> marcadas{};
+    std::array<bool, OptionCount> ticked{};
     for (int i = 0; i < OptionCount; ++i) {
-        const OptionKey &opcao = OptionKeys[size_t(i)];
-        marcadas[size_t(i)] =
-            IsOptionTicked(i, GetConfig(QLatin1String(opcao.section), QLatin1String(opcao.key)));
+        const OptionKey &option = OptionKeys[size_t(i)];
+        ticked[size_t(i)] =
+            IsOptionTicked(i, GetConfig(QLatin1String(option.section), QLatin1String(option.key)));
     }
-    return marcadas;
+    return ticked;
 }
 
-void WriteOptions(const std::array<bool, OptionCount> &marcadas)
+void WriteOptions(const std::array<bool, OptionCount> &ticked)
 {
     for (int i = 0; i < OptionCount; ++i) {
-        const OptionKey &opcao = OptionKeys[size_t(i)];
-        SaveConfig(QLatin1String(opcao.section), QLatin1String(opcao.key),
-                   OptionValue(marcadas[size_t(i)]));
+        const OptionKey &option = OptionKeys[size_t(i)];
+        SaveConfig(QLatin1String(option.section), QLatin1String(option.key),
+                   OptionValue(ticked[size_t(i)]));
     }
 }
 

@@ -37,17 +37,17 @@ constexpr std::array<OptionKey, OptionCount> OptionKeys{{
 
 // A box is ticked unless its stored text is exactly its "unticked" text; a setting never
 // stored reads as empty and so ticks its box.
-bool IsOptionTicked(int indice, const QString &guardado);
+bool IsOptionTicked(int index, const QString &stored);
 // The text a box is applied as: "1" ticked, "0" unticked.
-QString OptionValue(bool marcada);
+QString OptionValue(bool ticked);
 // The text a bar's state is kept as: "True" or "False".
-QString BarStateText(bool visivel);
+QString BarStateText(bool visible);
 
 // Opening the dialog: stores the main window's four bar states as "True"/"False", then reads
 // the six switches and gives which boxes are ticked.
-std::array<bool, OptionCount> ReadOptions(const std::array<bool, BarCount> &barras);
+std::array<bool, OptionCount> ReadOptions(const std::array<bool, BarCount> &bars);
 // Applying: stores every box as "1" or "0", in box order.
-void WriteOptions(const std::array<bool, OptionCount> &marcadas);
+void WriteOptions(const std::array<bool, OptionCount> &ticked);
 
 // CarregandoOpcoes and OpcoesAlteradas of the dialog.
 class OptionsState

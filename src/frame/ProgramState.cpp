@@ -53,8 +53,8 @@ long &ContadorCalculos()
     return CurrentProgramState().contadorCalculos;
 }
 
-void OpenCaseWindow(bool abrir, QString &caminho)
+void OpenCaseWindow(bool openSaved, QString &path)
 {
-    if (const auto abre = CurrentProgramState().caseOpener)
-        abre(abrir, caminho);
+    if (const auto opener = CurrentProgramState().caseOpener)
+        opener(openSaved, path);
 }

@@ -32,7 +32,7 @@ public:
     // Opens a case in a new case window (the case windows' AbreJanela): the frame's windows
     // open cases only through it, so they need not know the case windows. The program sets
     // it before Main; none: the frame's commands that open cases open nothing.
-    void (*caseOpener)(bool abrir, QString &caminho) = nullptr;
+    void (*caseOpener)(bool openSaved, QString &path) = nullptr;
 };
 
 // Makes `state` the program's state (nullptr: none); returns the one installed before.
@@ -48,7 +48,7 @@ QString &ArquivoAbrir();
 std::array<QString, 4> &ListaMRU();
 long &ContadorCalculos();
 
-// Opens a case through the installed state's caseOpener, if it has one: abrir false, a new
-// untitled case; true, the case file `caminho`, or the one picked in the open dialog when it
-// is empty (written back into `caminho`).
-void OpenCaseWindow(bool abrir, QString &caminho);
+// Opens a case through the installed state's caseOpener, if it has one: openSaved false, a new
+// untitled case; true, the case file `path`, or the one picked in the open dialog when it
+// is empty (written back into `path`).
+void OpenCaseWindow(bool openSaved, QString &path);

@@ -9,50 +9,50 @@ constexpr int HeightMargin = platform::Pixels(420);
 constexpr int WidthMargin = platform::Pixels(135);
 } // namespace
 
-QString SteamTableFile(int tipo)
+QString SteamTableFile(int kind)
 {
-    return tipo == VolumeTable ? QStringLiteral(":/vapor/TabelaVolume.txt")
+    return kind == VolumeTable ? QStringLiteral(":/vapor/TabelaVolume.txt")
                                 : QStringLiteral(":/vapor/TabelaMassa.txt");
 }
 
-QString SteamTableTitle(int tipo)
+QString SteamTableTitle(int kind)
 {
-    const QString grandeza = tipo == VolumeTable ? QStringLiteral("Volume específico")
+    const QString quantity = kind == VolumeTable ? QStringLiteral("Volume específico")
                                                   : QStringLiteral("Massa específica");
-    return grandeza
+    return quantity
         + QStringLiteral(" do vapor superaquecido - Pressão (kgf/cm2) / Temperatura (ºC)");
 }
 
 QStringList SteamTableHeader()
 {
-    QStringList cabecalho{QString()};
-    for (int temperatura = 200; temperatura <= 500; temperatura += 20)
-        cabecalho << QString::number(temperatura) + QStringLiteral(" ºC");
-    return cabecalho;
+    QStringList header{QString()};
+    for (int temperature = 200; temperature <= 500; temperature += 20)
+        header << QString::number(temperature) + QStringLiteral(" ºC");
+    return header;
 }
 
-QList<QStringList> SteamTableRows(const QString &texto)
+QList<QStringList> SteamTableRows(const QString &text)
 {
-    QList<QStringList> linhas;
-    for (QString linha : texto.split(QLatin1Char('\n'))) {
-        if (linha.endsWith(QLatin1Char('\r')))
-            linha.chop(1);
-        if (linha.isEmpty())
+    QList<QStringList> rows;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
             continue;
-        QStringList campos = linha.split(QLatin1Char('\t'));
-        campos.resize(SteamTableColumns);
-        linhas << campos;
+        QStringList fields = line.split(QLatin1Char('\t'));
+        fields.resize(SteamTableColumns);
+        rows << fields;
     }
-    return linhas;
+    return rows;
 }
 
-std::optional<QSize> SteamGridSize(QSize janela, int topoGrade, bool minimizada)
+std::optional<QSize> SteamGridSize(QSize window, int gridTop, bool minimized)
 {
-    const int altura = janela.height() - topoGrade - HeightMargin;
-    const int largura = janela.width() - WidthMargin;
-    if (minimizada || altura <= 0 || largura <= 0)
+    const int height = window.height() - gridTop - HeightMargin;
+    const int width = window.width() - WidthMargin;
+    if (minimized || height <= 0 || width <= 0)
         return std::nullopt;
-    return QSize(largura, altura);
+    return QSize(width, height);
 }
 
 } // namespace frame

@@ -18,21 +18,21 @@ enum SteamTableKind : int { MassTable = 0, VolumeTable = 1 };
 constexpr int SteamTableColumns = 17;
 
 // Resource path of the table's data file.
-QString SteamTableFile(int tipo);
+QString SteamTableFile(int kind);
 
 // Window caption of the table.
-QString SteamTableTitle(int tipo);
+QString SteamTableTitle(int kind);
 
 // Header row: empty above the pressure column, then "200 ºC" ... "500 ºC".
 QStringList SteamTableHeader();
 
 // One grid row per non-empty line, exactly SteamTableColumns cells: fields beyond the grid
 // are dropped, missing ones are empty. A line ends at LF or CR LF.
-QList<QStringList> SteamTableRows(const QString &texto);
+QList<QStringList> SteamTableRows(const QString &text);
 
 // New grid size for an outer window size: the grid fills the window below its top, less the
 // margins. Nothing (keep the grid as it is) when the window is minimised or a size would not be
 // positive. All sizes in pixels.
-std::optional<QSize> SteamGridSize(QSize janela, int topoGrade, bool minimizada);
+std::optional<QSize> SteamGridSize(QSize window, int gridTop, bool minimized);
 
 } // namespace frame

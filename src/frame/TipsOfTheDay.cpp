@@ -9,42 +9,42 @@
 
 namespace frame {
 
-QStringList TipLines(const QByteArray &conteudo)
+QStringList TipLines(const QByteArray &contents)
 {
-    const QString texto = platform::FromCodepage1252(conteudo);
-    QStringList linhas;
-    QString atual;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
+    const QString text = platform::FromCodepage1252(contents);
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < texto.size()
-                && texto.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
-            linhas << atual;
-            atual.clear();
+            lines << current;
+            current.clear();
         } else {
-            atual += c;
+            current += c;
         }
     }
-    if (!atual.isEmpty())
-        linhas << atual;
-    return linhas;
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
 }
 
 int TipNumber(double r, qsizetype total)
 {
     if (total <= 0)
         return 1;
-    const auto numero = static_cast<qsizetype>(std::floor(r * double(total) + 1.0));
-    return int(std::clamp<qsizetype>(numero, 1, total));
+    const auto number = static_cast<qsizetype>(std::floor(r * double(total) + 1.0));
+    return int(std::clamp<qsizetype>(number, 1, total));
 }
 
-QString NoTipsMessage(const QString &tituloAplicacao)
+QString NoTipsMessage(const QString &applicationTitle)
 {
     return QStringLiteral("Este arquivo '") + TipsFileName
         + QStringLiteral("' não foi encontrado? \r\n\r\n")
         + QStringLiteral("Verifique se o arquivo não foi movido ou excluído, e reinsta-le o ")
-        + tituloAplicacao;
+        + applicationTitle;
 }
 
 QPoint TipWindowPosition(QSize main, QSize tip, QPoint origin, QSize view)
@@ -59,10 +59,10 @@ bool TipsOfTheDay::LoadTips(const QString &nomeArquivo)
 {
     if (nomeArquivo.isEmpty() || !QFileInfo(nomeArquivo).isFile())
         return false;
-    QFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::ReadOnly))
+    QFile file(nomeArquivo);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_dicas << TipLines(arquivo.readAll());
+    m_dicas << TipLines(file.readAll());
     DicaProxima();
     return true;
 }

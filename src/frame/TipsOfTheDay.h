@@ -15,14 +15,14 @@ inline const QString TipsFileName = QStringLiteral("DicaDoDia.txt");
 
 // The lines of a tips file; a line ends at CR, CR LF or LF; an empty line is an empty tip; a
 // last line without its end still counts.
-QStringList TipLines(const QByteArray &conteudo);
+QStringList TipLines(const QByteArray &contents);
 
 // The tip number (1 to total) for a uniform r in [0, 1): the integer part of r * total + 1.
 // 1 for an empty list.
 int TipNumber(double r, qsizetype total);
 
 // What the window shows when the tips file is not there.
-QString NoTipsMessage(const QString &tituloAplicacao);
+QString NoTipsMessage(const QString &applicationTitle);
 
 // Top-left corner, relative to the document area, that centres the tip window in the part of
 // the main window right of and below the document area's origin. main and tip are outer sizes;
@@ -40,7 +40,7 @@ public:
     // and nothing read, when the name is empty or names no readable ordinary file.
     bool LoadTips(const QString &nomeArquivo);
     // Seeds the random sequence (the window seeds it from the clock at every load).
-    void Seed(quint32 semente) { m_random.seed(semente); }
+    void Seed(quint32 seed) { m_random.seed(seed); }
     // Draws the next tip; it may be the same as before.
     void DicaProxima();
 

@@ -7,20 +7,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-void MostraErro(int numero, const QString &descricao)
+void MostraErro(int number, const QString &description)
 {
-    if (auto restaura = CurrentProgramState().restoreDefaultPointer)
-        restaura();
-    platform::MsgBox(QStringLiteral("Descrição do Erro: ") + descricao
+    if (auto restore = CurrentProgramState().restoreDefaultPointer)
+        restore();
+    platform::MsgBox(QStringLiteral("Descrição do Erro: ") + description
                          + QStringLiteral("\r\n\r\nEm caso de dúvidas, informe o código e "
                                           "descrição do erro ao fabricante do software"),
                      platform::vbCritical,
-                     QStringLiteral("Informação de Erro Código :") + QString::number(numero));
+                     QStringLiteral("Informação de Erro Código :") + QString::number(number));
 }
 
-void SetFolders(const QString &pastaPrograma)
+void SetFolders(const QString &programFolder)
 {
-    QString base = QDir::fromNativeSeparators(pastaPrograma);
+    QString base = QDir::fromNativeSeparators(programFolder);
     const QFileInfo info(base);
     if (base.isEmpty() || !info.isDir() || !info.isWritable()) {
         base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -32,34 +32,34 @@ void SetFolders(const QString &pastaPrograma)
     PathRelatorios() = base + QStringLiteral("/Relatorios");
 }
 
-void AddFileMRU(const QString &caminho)
+void AddFileMRU(const QString &path)
 {
-    std::array<QString, 4> &lista = ListaMRU();
-    if (caminho.isEmpty() || caminho.compare(lista[0], Qt::CaseInsensitive) == 0)
+    std::array<QString, 4> &list = ListaMRU();
+    if (path.isEmpty() || path.compare(list[0], Qt::CaseInsensitive) == 0)
         return;
     int k = 3;
     for (int i = 1; i <= 2; ++i) {
-        if (caminho.compare(lista[i], Qt::CaseInsensitive) == 0) {
+        if (path.compare(list[i], Qt::CaseInsensitive) == 0) {
             k = i;
             break;
         }
     }
     for (int j = k - 1; j >= 0; --j)
-        lista[j + 1] = lista[j];
-    lista[0] = caminho;
+        list[j + 1] = list[j];
+    list[0] = path;
 }
 
 namespace {
 
 // First letter of each word upper case, the rest lower case.
-QString ProperCase(const QString &texto)
+QString ProperCase(const QString &text)
 {
-    QString result = texto.toLower();
-    bool inicio = true;
+    QString result = text.toLower();
+    bool wordStart = true;
     for (QChar &c : result) {
-        if (inicio && c.isLetter())
+        if (wordStart && c.isLetter())
             c = c.toUpper();
-        inicio = c.isSpace();
+        wordStart = c.isSpace();
     }
     return result;
 }
@@ -71,39 +71,39 @@ bool IsSeparator(QChar c)
 
 } // namespace
 
-QString ShortenPath(const QString &caminho)
+QString ShortenPath(const QString &path)
 {
-    if (caminho.size() <= 30)
-        return caminho;
+    if (path.size() <= 30)
+        return path;
     // The head: the root of the path ("C:\" or "/"), else its first three characters.
-    qsizetype cabeca = 3;
-    if (IsSeparator(caminho[0]))
-        cabeca = 1;
-    QString result = caminho.left(cabeca);
-    qsizetype inicio = cabeca;
+    qsizetype head = 3;
+    if (IsSeparator(path[0]))
+        head = 1;
+    QString result = path.left(head);
+    qsizetype start = head;
     for (;;) {
-        qsizetype fim = inicio;
-        while (fim < caminho.size() && !IsSeparator(caminho[fim]))
-            ++fim;
-        if (fim >= caminho.size())
+        qsizetype end = start;
+        while (end < path.size() && !IsSeparator(path[end]))
+            ++end;
+        if (end >= path.size())
             break;
-        const QString nome = caminho.mid(inicio, fim - inicio);
-        if (nome.size() > 5)
-            result += ProperCase(nome.left(3)) + QStringLiteral("..") + caminho[fim];
+        const QString name = path.mid(start, end - start);
+        if (name.size() > 5)
+            result += ProperCase(name.left(3)) + QStringLiteral("..") + path[end];
         else
-            result += ProperCase(nome) + caminho[fim];
-        inicio = fim + 1;
+            result += ProperCase(name) + path[end];
+        start = end + 1;
     }
-    return result + caminho.mid(inicio);
+    return result + path.mid(start);
 }
 
-bool ConfiguraImpressora(bool setup, int *copias)
+bool ConfiguraImpressora(bool setup, int *copies)
 {
-    platform::PrinterDialogRequest pedido;
-    pedido.setupOnly = setup;
-    if (!platform::ShowPrinter(pedido))
+    platform::PrinterDialogRequest request;
+    request.setupOnly = setup;
+    if (!platform::ShowPrinter(request))
         return false;
-    if (copias)
-        *copias = pedido.copies;
+    if (copies)
+        *copies = request.copies;
     return true;
 }

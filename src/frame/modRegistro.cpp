@@ -69,10 +69,10 @@ void VerificaAssociacao()
         AssociaArquivo();
         return;
     }
-    const QString registrado = platform::CaseOpenCommand();
-    if (registrado.isEmpty())
+    const QString registered = platform::CaseOpenCommand();
+    if (registered.isEmpty())
         return;
-    if (registrado.compare(OwnOpenCommand(), Qt::CaseInsensitive) == 0)
+    if (registered.compare(OwnOpenCommand(), Qt::CaseInsensitive) == 0)
         return;
     if (GetConfig(QStringLiteral("System"), QStringLiteral("Associa")) == u"0")
         return;
