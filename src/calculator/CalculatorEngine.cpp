@@ -21,49 +21,49 @@ const QString CalculatorTitle = QStringLiteral("Calculadora");
 
 // A number text that did not fit a double: the signed infinity when its magnitude is large,
 // 0 when it is tiny; nullopt when the text is no number at all.
-std::optional<double> OutOfRange(const QString &texto)
+std::optional<double> OutOfRange(const QString &text)
 {
-    QString t = texto.trimmed();
-    const bool negativo = t.startsWith(QLatin1Char('-'));
-    if (negativo)
+    QString t = text.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative)
         t.remove(0, 1);
-    int expoente = 0;
+    int exponent = 0;
     const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
     if (e >= 0) {
         bool ok = false;
-        expoente = t.mid(e + 1).toInt(&ok);
+        exponent = t.mid(e + 1).toInt(&ok);
         if (!ok)
             return std::nullopt;
         t.truncate(e);
     }
-    const qsizetype virgula = t.indexOf(QLatin1Char(','));
-    QString inteira = virgula >= 0 ? t.left(virgula) : t;
-    const QString fracao = virgula >= 0 ? t.mid(virgula + 1) : QString();
-    for (const QString &parte : {inteira, fracao}) {
-        for (QChar c : parte) {
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    QString integerPart = comma >= 0 ? t.left(comma) : t;
+    const QString fraction = comma >= 0 ? t.mid(comma + 1) : QString();
+    for (const QString &part : {integerPart, fraction}) {
+        for (QChar c : part) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return std::nullopt;
         }
     }
-    if (inteira.isEmpty() && fracao.isEmpty())
+    if (integerPart.isEmpty() && fraction.isEmpty())
         return std::nullopt;
-    while (inteira.startsWith(QLatin1Char('0')))
-        inteira.remove(0, 1);
-    if (inteira.size() + expoente <= 0)
-        return negativo ? -0.0 : 0.0;
-    const double infinito = std::numeric_limits<double>::infinity();
-    return negativo ? -infinito : infinito;
+    while (integerPart.startsWith(QLatin1Char('0')))
+        integerPart.remove(0, 1);
+    if (integerPart.size() + exponent <= 0)
+        return negative ? -0.0 : 0.0;
+    const double infinity = std::numeric_limits<double>::infinity();
+    return negative ? -infinity : infinity;
 }
 
 } // namespace
 
-std::optional<Botao> ButtonOfKey(int codigoTecla)
+std::optional<Botao> ButtonOfKey(int keyCode)
 {
-    if (codigoTecla >= 48 && codigoTecla <= 57)
-        return NumberButton(codigoTecla - 48);
-    if (codigoTecla >= 96 && codigoTecla <= 105)
-        return NumberButton(codigoTecla - 96);
-    switch (codigoTecla) {
+    if (keyCode >= 48 && keyCode <= 57)
+        return NumberButton(keyCode - 48);
+    if (keyCode >= 96 && keyCode <= 105)
+        return NumberButton(keyCode - 96);
+    switch (keyCode) {
     case 111:
         return OperatorButton(OpDivide);
     case 107:
@@ -81,52 +81,52 @@ std::optional<Botao> ButtonOfKey(int codigoTecla)
     }
 }
 
-double CalculatorEngine::NumberOf(const QString &texto)
+double CalculatorEngine::NumberOf(const QString &text)
 {
-    if (texto == QLatin1String("Infinito"))
+    if (text == QLatin1String("Infinito"))
         return std::numeric_limits<double>::infinity();
-    if (texto == QLatin1String("-Infinito"))
+    if (text == QLatin1String("-Infinito"))
         return -std::numeric_limits<double>::infinity();
-    if (texto == QLatin1String("NaN"))
+    if (text == QLatin1String("NaN"))
         return std::numeric_limits<double>::quiet_NaN();
-    if (const auto valor = platform::ParseNumber(texto))
-        return *valor;
+    if (const auto value = platform::ParseNumber(text))
+        return *value;
     // Empty, a lone sign or a lone separator count as 0.
-    return OutOfRange(texto).value_or(0.0);
+    return OutOfRange(text).value_or(0.0);
 }
 
-double CalculatorEngine::NumberOf(const Operand &operando)
+double CalculatorEngine::NumberOf(const Operand &operand)
 {
-    if (const double *valor = std::get_if<double>(&operando))
-        return *valor;
-    return NumberOf(std::get<QString>(operando));
+    if (const double *value = std::get_if<double>(&operand))
+        return *value;
+    return NumberOf(std::get<QString>(operand));
 }
 
-QString CalculatorEngine::TextOf(const Operand &operando)
+QString CalculatorEngine::TextOf(const Operand &operand)
 {
-    if (const double *valor = std::get_if<double>(&operando))
-        return platform::FormatDouble(*valor);
-    return std::get<QString>(operando);
+    if (const double *value = std::get_if<double>(&operand))
+        return platform::FormatDouble(*value);
+    return std::get<QString>(operand);
 }
 
-void CalculatorEngine::Load(CalculatorWindow *novaJanela)
+void CalculatorEngine::Load(CalculatorWindow *newWindow)
 {
-    window = novaJanela;
+    window = newWindow;
     // A window loaded anew has buttons that were never drawn.
     drawn.fill(false);
     botaoAtual.reset();
     LoadReset();
 }
 
-void CalculatorEngine::Unload(const CalculatorWindow *janelaQueSai)
+void CalculatorEngine::Unload(const CalculatorWindow *leaving)
 {
-    if (window == janelaQueSai)
+    if (window == leaving)
         window = nullptr;
 }
 
-void CalculatorEngine::SetReadout(const QString &texto)
+void CalculatorEngine::SetReadout(const QString &text)
 {
-    readout = texto;
+    readout = text;
     if (window)
         window->ShowReadout(readout);
 }
@@ -170,15 +170,15 @@ bool CalculatorEngine::Digit(int d)
         SetReadout(separator);
         temDecimal = false;
     }
-    const QString digito = QString::number(d);
-    QString texto;
+    const QString digitText = QString::number(d);
+    QString text;
     if (temDecimal)
-        texto = readout + digito;
+        text = readout + digitText;
     else
-        texto = readout.left(readout.indexOf(separator)) + digito + separator;
+        text = readout.left(readout.indexOf(separator)) + digitText + separator;
     if (ultimaEntrada == EntryNegative)
-        texto.prepend(MinusSign);
-    SetReadout(texto);
+        text.prepend(MinusSign);
+    SetReadout(text);
     ultimaEntrada = EntryNumber;
     return false;
 }
@@ -224,17 +224,17 @@ void CalculatorEngine::ApplyPending()
     }
 }
 
-bool CalculatorEngine::Operation(int indice)
+bool CalculatorEngine::Operation(int index)
 {
-    if (indice < 0 || indice > OpEquals)
+    if (index < 0 || index > OpEquals)
         return false;
-    const QString &simbolo = OperatorSymbol[indice];
+    const QString &symbol = OperatorSymbol[index];
     valorVisor = readout;
     if (ultimaEntrada == EntryNumber)
         ++numOperandos;
     switch (numOperandos) {
     case 0:
-        if (ultimaEntrada != EntryNegative && simbolo == MinusSign) {
+        if (ultimaEntrada != EntryNegative && symbol == MinusSign) {
             SetReadout(MinusSign + readout);
             ultimaEntrada = EntryNegative;
         }
@@ -243,7 +243,7 @@ bool CalculatorEngine::Operation(int indice)
         // A lone minus sign waiting for its number is no operand: the first operand stays.
         if (readout != MinusSign)
             operando1 = readout;
-        if (ultimaEntrada != EntryNumber && simbolo == MinusSign) {
+        if (ultimaEntrada != EntryNumber && symbol == MinusSign) {
             SetReadout(MinusSign);
             ultimaEntrada = EntryNegative;
         }
@@ -259,7 +259,7 @@ bool CalculatorEngine::Operation(int indice)
     }
     if (ultimaEntrada != EntryNegative) {
         ultimaEntrada = EntryOperator;
-        operacaoPendente = simbolo;
+        operacaoPendente = symbol;
     }
     if (operacaoPendente == OperatorSymbol[OpEquals])
         return WriteAndClose();
@@ -270,16 +270,16 @@ bool CalculatorEngine::WriteAndClose()
 {
     // "Infinito" or "NaN" is no number a field could hold: the field stays as it was, and the
     // calculator stays open with its readout, saying why.
-    const double resultado = NumberOf(readout);
-    if (!std::isfinite(resultado) && readout == platform::FormatDouble(resultado)) {
+    const double result = NumberOf(readout);
+    if (!std::isfinite(result) && readout == platform::FormatDouble(result)) {
         platform::MsgBox(QStringLiteral("O resultado não é um número finito"),
                          platform::vbExclamation, CalculatorTitle);
         return false;
     }
     if (window) {
-        CalculatorWindow *alvo = window;
-        alvo->WriteResult(readout);
-        alvo->Close();
+        CalculatorWindow *target = window;
+        target->WriteResult(readout);
+        target->Close();
     }
     return true;
 }
@@ -301,13 +301,13 @@ bool CalculatorEngine::CancelEntry()
     return false;
 }
 
-bool CalculatorEngine::Press(Botao botao)
+bool CalculatorEngine::Press(Botao button)
 {
-    if (botao >= NumberButton0 && botao < NumberButton0 + 10)
-        return Digit(botao - NumberButton0);
-    if (botao >= OperatorButton0 && botao <= OperatorButton(OpEquals))
-        return Operation(botao - OperatorButton0);
-    switch (botao) {
+    if (button >= NumberButton0 && button < NumberButton0 + 10)
+        return Digit(button - NumberButton0);
+    if (button >= OperatorButton0 && button <= OperatorButton(OpEquals))
+        return Operation(button - OperatorButton0);
+    switch (button) {
     case DecimalButton:
         return Decimal();
     case PercentButton:
@@ -321,19 +321,19 @@ bool CalculatorEngine::Press(Botao botao)
     }
 }
 
-void CalculatorEngine::Cola(const QString &textoCampo)
+void CalculatorEngine::Cola(const QString &Texto)
 {
-    QString texto = textoCampo;
+    QString typed = Texto;
     // A number in exponent form (a large or tiny result written earlier) is typed as its
     // plain digits, which say the same number.
-    if (texto.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
-        if (const auto valor = platform::ParseNumber(texto)) {
-            texto = QLocale::c().toString(*valor, 'f', QLocale::FloatingPointShortest);
-            texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (typed.contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
+        if (const auto value = platform::ParseNumber(typed)) {
+            typed = QLocale::c().toString(*value, 'f', QLocale::FloatingPointShortest);
+            typed.replace(QLatin1Char('.'), QLatin1Char(','));
         }
     }
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed[i];
         if (c == QLatin1Char(','))
             Decimal();
         else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -345,8 +345,8 @@ void CalculatorEngine::Cola(const QString &textoCampo)
 
 CalculatorEngine &ProgramCalculator()
 {
-    static CalculatorEngine calculadora;
-    return calculadora;
+    static CalculatorEngine engine;
+    return engine;
 }
 
 } // namespace calculator

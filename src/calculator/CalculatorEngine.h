@@ -25,8 +25,8 @@ enum Botao : int {
     ButtonCount = 19,
 };
 
-constexpr Botao NumberButton(int digito) { return Botao(NumberButton0 + digito); }
-constexpr Botao OperatorButton(int indice) { return Botao(OperatorButton0 + indice); }
+constexpr Botao NumberButton(int digit) { return Botao(NumberButton0 + digit); }
+constexpr Botao OperatorButton(int index) { return Botao(OperatorButton0 + index); }
 
 // Operator indexes and their symbols (the captions of the operator buttons).
 enum Operator : int { OpDivide = 0, OpAdd = 1, OpMultiply = 2, OpSubtract = 3, OpEquals = 4 };
@@ -41,19 +41,19 @@ enum EstadoBotao : int { Pressed = 0, Normal = 2 };
 // The button a key code (the desktop's virtual key numbers: 48-57 main-keyboard digits,
 // 96-105 keypad digits, 106-111 keypad operators and decimal, 13 Enter) stands for; nullopt
 // for every key outside the map.
-std::optional<Botao> ButtonOfKey(int codigoTecla);
+std::optional<Botao> ButtonOfKey(int keyCode);
 
 // What the engine needs from its window.
 class CalculatorWindow
 {
 public:
     virtual ~CalculatorWindow() = default;
-    virtual void ShowReadout(const QString &texto) = 0;     // the readout's caption
+    virtual void ShowReadout(const QString &text) = 0;      // the readout's caption
     virtual void ShowDecimal(const QString &separator) = 0; // the decimal button's caption
     virtual void DrawButton(Botao botao, EstadoBotao estado) = 0;
     // Writes the result into the control that is active in the calling window; failures are
     // the window's to ignore.
-    virtual void WriteResult(const QString &texto) = 0;
+    virtual void WriteResult(const QString &text) = 0;
     virtual void Close() = 0; // unloads the window; no key action follows
 };
 
@@ -64,25 +64,25 @@ public:
     using Operand = std::variant<QString, double>;
 
     // The window loads: it becomes the engine's window and the load reset runs.
-    void Load(CalculatorWindow *window);
+    void Load(CalculatorWindow *newWindow);
     // The window unloads; the operands stay for the next opening. A window that unloads
     // after a newer one loaded leaves the newer one in place.
-    void Unload(const CalculatorWindow *janelaQueSai);
+    void Unload(const CalculatorWindow *leaving);
 
     // Key actions. Each returns true when it closed the calculator ("=" became pending and
     // the readout, a number, was written).
     bool Digit(int d);
     bool Decimal();
     bool Percent();
-    bool Operation(int indice);
+    bool Operation(int index);
     bool Cancel();      // C
     bool CancelEntry(); // CE
-    bool Press(Botao botao);
+    bool Press(Botao button);
 
     // Types a text as keys: "," is the decimal key, a digit its digit key, a leading minus
     // sign starts a negative entry, every other character is skipped; a number in exponent
     // form is typed as its plain digits.
-    void Cola(const QString &textoCampo);
+    void Cola(const QString &Texto);
 
     // Draws a button's look; at most one button shows the pressed look at a time.
     void Draw(Botao botao, EstadoBotao estado);
@@ -96,16 +96,16 @@ public:
     const QString &OperacaoPendente() const { return operacaoPendente; }
     bool TemDecimal() const { return temDecimal; }
     std::optional<Botao> BotaoAtual() const { return botaoAtual; }
-    EstadoBotao Look(Botao botao) const { return tags[botao]; }
+    EstadoBotao Look(Botao button) const { return tags[button]; }
 
     // The number of a readout or operand text: decimal comma, trailing separator allowed,
     // beyond the range of a double gives the signed infinity, a lone sign counts as 0.
-    static double NumberOf(const QString &texto);
-    static double NumberOf(const Operand &operando);
-    static QString TextOf(const Operand &operando);
+    static double NumberOf(const QString &text);
+    static double NumberOf(const Operand &operand);
+    static QString TextOf(const Operand &operand);
 
 private:
-    void SetReadout(const QString &texto);
+    void SetReadout(const QString &text);
     void LoadReset();
     void ApplyPending();
     bool WriteAndClose();

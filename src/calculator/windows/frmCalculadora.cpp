@@ -40,38 +40,38 @@ private:
 
 // A 36 x 29 button face in black, white and the greys 127, 191 and 223: raised for the
 // normal look, sunken for the pressed one.
-QPixmap ButtonFace(bool pressionado)
+QPixmap ButtonFace(bool pressed)
 {
-    const QColor preto(0, 0, 0), branco(255, 255, 255);
-    const QColor escuro(127, 127, 127), face(191, 191, 191), claro(223, 223, 223);
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    const QColor dark(127, 127, 127), face(191, 191, 191), light(223, 223, 223);
     QPixmap pixmap(36, 29);
     pixmap.fill(face);
     QPainter p(&pixmap);
     const int r = pixmap.width() - 1, b = pixmap.height() - 1;
-    auto moldura = [&](int inset, const QColor &luz, const QColor &sombra) {
-        p.setPen(luz);
+    auto bevel = [&](int inset, const QColor &topLeft, const QColor &bottomRight) {
+        p.setPen(topLeft);
         p.drawLine(inset, inset, r - inset - 1, inset);
         p.drawLine(inset, inset, inset, b - inset - 1);
-        p.setPen(sombra);
+        p.setPen(bottomRight);
         p.drawLine(inset, b - inset, r - inset, b - inset);
         p.drawLine(r - inset, inset, r - inset, b - inset);
     };
-    if (pressionado) {
-        moldura(0, preto, branco);
-        moldura(1, escuro, claro);
+    if (pressed) {
+        bevel(0, black, white);
+        bevel(1, dark, light);
     } else {
-        moldura(0, branco, preto);
-        moldura(1, claro, escuro);
+        bevel(0, white, black);
+        bevel(1, light, dark);
     }
     return pixmap;
 }
 
 QFont ArialFont()
 {
-    QFont fonte(QStringLiteral("Arial"));
-    fonte.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    fonte.setPointSizeF(9.75);
-    return fonte;
+    QFont font(QStringLiteral("Arial"));
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(9.75);
+    return font;
 }
 
 QPointer<frmCalculadora> instance;
@@ -105,25 +105,25 @@ frmCalculadora::frmCalculadora()
     imgBotao[Pressed] = ButtonFace(true);
     imgBotao[Normal] = ButtonFace(false);
 
-    const QFont fonte = ArialFont();
+    const QFont textFont = ArialFont();
     auto *lblFundoDigtal = new QLabel(this);
     lblFundoDigtal->setObjectName(QStringLiteral("lblFundoDigtal"));
     lblFundoDigtal->setGeometry(Pixels(75), Pixels(75), Pixels(2955), Pixels(375));
     lblFundoDigtal->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblFundoDigtal->setAutoFillBackground(true);
-    QPalette branco = lblFundoDigtal->palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    branco.setColor(QPalette::WindowText, Qt::black);
-    lblFundoDigtal->setPalette(branco);
+    QPalette whiteBackground = lblFundoDigtal->palette();
+    whiteBackground.setColor(QPalette::Window, Qt::white);
+    whiteBackground.setColor(QPalette::WindowText, Qt::black);
+    lblFundoDigtal->setPalette(whiteBackground);
 
     Readout = new QLabel(this);
     Readout->setObjectName(QStringLiteral("Readout"));
     Readout->setGeometry(Pixels(165), Pixels(135), Pixels(2805), Pixels(240));
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Readout->setFont(fonte);
-    QPalette preto = Readout->palette();
-    preto.setColor(QPalette::WindowText, Qt::black);
-    Readout->setPalette(preto);
+    Readout->setFont(textFont);
+    QPalette blackText = Readout->palette();
+    blackText.setColor(QPalette::WindowText, Qt::black);
+    Readout->setPalette(blackText);
 
     // Buttons: grid position (column, row), captions and colours.
     struct ButtonPlace {
@@ -131,7 +131,7 @@ frmCalculadora::frmCalculadora()
         int column, row;
         const char *caption;
     };
-    const ButtonPlace posicoes[] = {
+    const ButtonPlace places[] = {
         {NumberButton(7), 0, 0, "7"},        {NumberButton(8), 1, 0, "8"},
         {NumberButton(9), 2, 0, "9"},        {CancelEntryButton, 3, 0, "CE"},
         {CancelButton, 4, 0, "C"},          {NumberButton(4), 0, 1, "4"},
@@ -143,44 +143,45 @@ frmCalculadora::frmCalculadora()
         {DecimalButton, 2, 3, ","},          {OperatorButton(OpAdd), 3, 3, "+"},
         {OperatorButton(OpEquals), 4, 3, "="},
     };
-    const int esquerdas[] = {75, 675, 1275, 1875, 2475};
-    const int topos[] = {555, 1050, 1545, 2040};
-    for (const ButtonPlace &p : posicoes) {
-        const bool numero = p.button < NumberButton0 + 10;
-        int esquerda = esquerdas[p.column];
+    const int columnLefts[] = {75, 675, 1275, 1875, 2475};
+    const int rowTops[] = {555, 1050, 1545, 2040};
+    for (const ButtonPlace &p : places) {
+        const bool isDigit = p.button < NumberButton0 + 10;
+        int left = columnLefts[p.column];
         if (p.button == CancelButton)
-            esquerda = 2490;
-        const int largura = p.button == NumberButton(0) ? 1140 : 540;
-        auto *botao = new PictureButton(this);
-        botao->setGeometry(Pixels(esquerda), Pixels(topos[p.row]), Pixels(largura), Pixels(435));
-        botao->setPicture(imgBotao[Normal]);
-        botao->installEventFilter(this);
-        buttons[p.button] = botao;
+            left = 2490;
+        const int buttonWidth = p.button == NumberButton(0) ? 1140 : 540;
+        auto *pictureButton = new PictureButton(this);
+        pictureButton->setGeometry(Pixels(left), Pixels(rowTops[p.row]), Pixels(buttonWidth),
+                                   Pixels(435));
+        pictureButton->setPicture(imgBotao[Normal]);
+        pictureButton->installEventFilter(this);
+        buttons[p.button] = pictureButton;
 
-        auto *legenda = new QLabel(QString::fromUtf8(p.caption), this);
-        legenda->setFont(fonte);
-        QPalette cor = legenda->palette();
-        const bool azul = numero || p.button == DecimalButton;
-        cor.setColor(QPalette::WindowText, azul ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        legenda->setPalette(cor);
-        legenda->installEventFilter(this);
-        captions[p.button] = legenda;
+        auto *label = new QLabel(QString::fromUtf8(p.caption), this);
+        label->setFont(textFont);
+        QPalette colours = label->palette();
+        const bool blue = isDigit || p.button == DecimalButton;
+        colours.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        label->setPalette(colours);
+        label->installEventFilter(this);
+        captions[p.button] = label;
     }
-    auto nomeia = [this](Botao b, const QString &botao, const QString &legenda) {
-        buttons[b]->setObjectName(botao);
-        captions[b]->setObjectName(legenda);
+    auto setNames = [this](Botao b, const QString &buttonName, const QString &labelName) {
+        buttons[b]->setObjectName(buttonName);
+        captions[b]->setObjectName(labelName);
     };
     for (int i = 0; i < 10; ++i)
-        nomeia(NumberButton(i), QStringLiteral("Number_%1").arg(i),
-               QStringLiteral("lblNumber_%1").arg(i));
+        setNames(NumberButton(i), QStringLiteral("Number_%1").arg(i),
+                 QStringLiteral("lblNumber_%1").arg(i));
     for (int i = 0; i <= OpEquals; ++i)
-        nomeia(OperatorButton(i), QStringLiteral("cmdOperador_%1").arg(i),
-               QStringLiteral("lblOperator_%1").arg(i));
-    nomeia(DecimalButton, QStringLiteral("cmdDecimal"), QStringLiteral("lblDecimal"));
-    nomeia(PercentButton, QStringLiteral("cmdPercent"), QStringLiteral("lblPercent"));
-    nomeia(CancelButton, QStringLiteral("cmdCancel"), QStringLiteral("lblCancel"));
-    nomeia(CancelEntryButton, QStringLiteral("cmdCancelEntry"),
-           QStringLiteral("lblCancelEntry"));
+        setNames(OperatorButton(i), QStringLiteral("cmdOperador_%1").arg(i),
+                 QStringLiteral("lblOperator_%1").arg(i));
+    setNames(DecimalButton, QStringLiteral("cmdDecimal"), QStringLiteral("lblDecimal"));
+    setNames(PercentButton, QStringLiteral("cmdPercent"), QStringLiteral("lblPercent"));
+    setNames(CancelButton, QStringLiteral("cmdCancel"), QStringLiteral("lblCancel"));
+    setNames(CancelEntryButton, QStringLiteral("cmdCancelEntry"),
+             QStringLiteral("lblCancelEntry"));
     for (int b = 0; b < ButtonCount; ++b) {
         captions[b]->adjustSize();
         captions[b]->move(buttons[b]->geometry().center() - captions[b]->rect().center());
@@ -211,14 +212,14 @@ void frmCalculadora::Cola(const QString &Texto)
     engine.Cola(Texto);
 }
 
-void frmCalculadora::Inicia(QWidget *alvo)
+void frmCalculadora::Inicia(QWidget *Formulario)
 {
-    FormAlvo = alvo;
+    FormAlvo = Formulario;
     // Float above the target's window (and go with it), at the position the caller set.
-    if (alvo && !parentWidget()) {
-        const QPoint posicao = pos();
-        setParent(alvo->window(), windowFlags());
-        move(posicao);
+    if (Formulario && !parentWidget()) {
+        const QPoint position = pos();
+        setParent(Formulario->window(), windowFlags());
+        move(position);
     }
     show();
     QCoreApplication::processEvents();
@@ -229,15 +230,15 @@ void frmCalculadora::Inicia(QWidget *alvo)
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void frmCalculadora::ShowReadout(const QString &texto)
+void frmCalculadora::ShowReadout(const QString &text)
 {
-    Readout->setText(texto);
+    Readout->setText(text);
 }
 
-void frmCalculadora::ShowDecimal(const QString &separador)
+void frmCalculadora::ShowDecimal(const QString &separator)
 {
     QLabel *lblDecimal = captions[DecimalButton];
-    lblDecimal->setText(separador);
+    lblDecimal->setText(separator);
     lblDecimal->adjustSize();
     lblDecimal->move(buttons[DecimalButton]->geometry().center() - lblDecimal->rect().center());
 }
@@ -248,15 +249,15 @@ void frmCalculadora::DrawButton(Botao botao, EstadoBotao estado)
     static_cast<PictureButton *>(buttons[botao])->setPicture(imgBotao[estado]);
 }
 
-void frmCalculadora::WriteResult(const QString &texto)
+void frmCalculadora::WriteResult(const QString &text)
 {
     // The control that has the focus in the target window takes the text as its value, which
     // runs its change handling; anything else (no target, no such control) is ignored.
     if (!FormAlvo)
         return;
-    if (auto *campo = qobject_cast<QLineEdit *>(FormAlvo->focusWidget())) {
-        campo->setText(texto);
-        Q_EMIT resultWritten(campo);
+    if (auto *field = qobject_cast<QLineEdit *>(FormAlvo->focusWidget())) {
+        field->setText(text);
+        Q_EMIT resultWritten(field);
     }
 }
 
@@ -275,45 +276,45 @@ void frmCalculadora::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool frmCalculadora::Run(Botao botao)
+bool frmCalculadora::Run(Botao button)
 {
     running = true;
-    const bool fechou = engine.Press(botao);
+    const bool closed = engine.Press(button);
     running = false;
-    return fechou || closing;
+    return closed || closing;
 }
 
 bool frmCalculadora::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type tipo = event->type();
-    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
-        && tipo != QEvent::MouseButtonRelease)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     // A caption label forwards its mouse events to the button under it.
-    int botao = -1;
+    int index = -1;
     for (int b = 0; b < ButtonCount; ++b) {
         if (watched == buttons[b] || watched == captions[b])
-            botao = b;
+            index = b;
     }
-    if (botao < 0 || closing)
+    if (index < 0 || closing)
         return QWidget::eventFilter(watched, event);
-    if (tipo == QEvent::MouseButtonRelease) {
-        engine.Draw(Botao(botao), Normal); // MouseUp
+    if (type == QEvent::MouseButtonRelease) {
+        engine.Draw(Botao(index), Normal); // MouseUp
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->rect().contains(mouse->position().toPoint()))
-            Run(Botao(botao)); // Click
+            Run(Botao(index)); // Click
     } else {
-        engine.Draw(Botao(botao), Pressed); // MouseDown
+        engine.Draw(Botao(index), Pressed); // MouseDown
     }
     return true;
 }
 
 int frmCalculadora::KeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
-    const bool teclado = modifiers.testFlag(Qt::KeypadModifier);
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return (teclado ? 96 : 48) + (qtKey - Qt::Key_0);
+        return (keypad ? 96 : 48) + (qtKey - Qt::Key_0);
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -321,7 +322,7 @@ int frmCalculadora::KeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 
     default:
         break;
     }
-    if (teclado) {
+    if (keypad) {
         switch (qtKey) {
         case Qt::Key_Asterisk:
             return 106;
@@ -348,41 +349,41 @@ int frmCalculadora::KeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 
 void frmCalculadora::keyPressEvent(QKeyEvent *event)
 {
     // Form_KeyDown: the key's button shows the pressed look, again while the key repeats.
-    const auto botao = ButtonOfKey(
+    const auto button = ButtonOfKey(
         KeyCode(event->key(), event->modifiers(), event->nativeScanCode()));
-    if (!botao || closing) {
+    if (!button || closing) {
         QWidget::keyPressEvent(event);
         return;
     }
-    engine.Draw(*botao, Pressed);
+    engine.Draw(*button, Pressed);
     event->accept();
 }
 
 void frmCalculadora::keyReleaseEvent(QKeyEvent *event)
 {
     // Form_KeyUp: the action once, when the key is really released, then the normal look.
-    const auto botao = ButtonOfKey(
+    const auto button = ButtonOfKey(
         KeyCode(event->key(), event->modifiers(), event->nativeScanCode()));
-    if (!botao || closing) {
+    if (!button || closing) {
         QWidget::keyReleaseEvent(event);
         return;
     }
     event->accept();
     if (event->isAutoRepeat())
         return;
-    if (!Run(*botao))
-        engine.Draw(*botao, Normal);
+    if (!Run(*button))
+        engine.Draw(*button, Normal);
 }
 
-void frmCalculadora::ActiveWindowChanged(QWindow *ativa)
+void frmCalculadora::ActiveWindowChanged(QWindow *focusWindow)
 {
     // The window system's focus window is the active window of the program. A tool window
     // may count as active together with its parent for QWidget::isActiveWindow(), so the
     // calculator watches the focus window itself. Another program taking the activation
     // (no focus window of ours) leaves the calculator open.
-    if (ativa == nullptr)
+    if (focusWindow == nullptr)
         return;
-    if (ativa == windowHandle())
+    if (focusWindow == windowHandle())
         wasActivated = true;
     else
         Form_Deactivate();

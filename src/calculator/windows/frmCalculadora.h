@@ -8,10 +8,10 @@
 //
 // Opening it from a value field:
 //     frmCalculadora *calc = frmCalculadora::Load(); // load reset
-//     if (!campo->text().isEmpty())
-//         calc->Cola(campo->text());                    // the field's text as first entry
+//     if (!field->text().isEmpty())
+//         calc->Cola(field->text());                    // the field's text as first entry
 //     platform::PlaceFrame(calc, rule);                 // beside the field, by its frame
-//     calc->Inicia(janelaDoCampo);                      // shown, the target remembered
+//     calc->Inicia(fieldWindow);                        // shown, the target remembered
 
 #include "calculator/CalculatorEngine.h"
 
@@ -41,7 +41,7 @@ public:
     void Cola(const QString &Texto);
     // Remembers the target window (its focused control receives the result), shows the
     // calculator modeless and gives it the keyboard.
-    void Inicia(QWidget *alvo);
+    void Inicia(QWidget *Formulario);
 
     // The Windows-style key code of a Qt key event (48-57 digits, 96-105 keypad digits,
     // 106-111 keypad operators and decimal, 13 Enter), 0 for keys the calculator ignores.
@@ -49,9 +49,9 @@ public:
 
     // Controls, for the window's own use and for tests.
     QLabel *Readout = nullptr;
-    QWidget *button(calculator::Botao botao) const { return buttons[botao]; }
-    QLabel *caption(calculator::Botao botao) const { return captions[botao]; }
-    calculator::EstadoBotao look(calculator::Botao botao) const { return looks[botao]; }
+    QWidget *button(calculator::Botao which) const { return buttons[which]; }
+    QLabel *caption(calculator::Botao which) const { return captions[which]; }
+    calculator::EstadoBotao look(calculator::Botao which) const { return looks[which]; }
 
 Q_SIGNALS:
     // "=" wrote the readout into this control of the target window.
@@ -67,16 +67,16 @@ private:
     frmCalculadora();
 
     // The engine's side of the window.
-    void ShowReadout(const QString &texto) override;
-    void ShowDecimal(const QString &separador) override;
+    void ShowReadout(const QString &text) override;
+    void ShowDecimal(const QString &separator) override;
     void DrawButton(calculator::Botao botao, calculator::EstadoBotao estado) override;
-    void WriteResult(const QString &texto) override;
+    void WriteResult(const QString &text) override;
     void Close() override;
 
-    void ActiveWindowChanged(QWindow *ativa);
+    void ActiveWindowChanged(QWindow *focusWindow);
     void Form_Deactivate();
     // Runs one key action; returns true when it closed the window.
-    bool Run(calculator::Botao botao);
+    bool Run(calculator::Botao button);
     void Unload();
 
     calculator::CalculatorEngine &engine;
