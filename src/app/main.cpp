@@ -25,18 +25,18 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Qt's own dialogs (file, printer, page set-up) in Portuguese, when the translations are
     // installed; without them they stay in English.
-    QTranslator traducaoQt;
-    if (traducaoQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traducaoQt);
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
     platform::QtInteraction interaction;
     platform::SetInteraction(&interaction);
 
     // What the parts of the program share (folders, recent files...), kept for the whole
     // run; Main sets it up. The frame opens cases through the case windows' opener.
-    ProgramState estado;
-    estado.caseOpener = &AbreJanela;
-    if (!Main(QApplication::arguments().mid(1), estado))
+    ProgramState programState;
+    programState.caseOpener = &AbreJanela;
+    if (!Main(QApplication::arguments().mid(1), programState))
         return 0;
     return app.exec();
 }
