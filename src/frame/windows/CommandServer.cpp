@@ -12,14 +12,14 @@ constexpr qint64 MaxCommandBytes = 64 * 1024;
 constexpr unsigned long RetryMs = 20;
 
 // Sends the command text on a connected socket and closes it.
-bool Deliver(QLocalSocket &socket, const QString &comando, int esperaMs)
+bool Deliver(QLocalSocket &socket, const QString &command, int waitMs)
 {
-    socket.write(comando.toUtf8());
-    bool enviado = socket.waitForBytesWritten(esperaMs) || socket.bytesToWrite() == 0;
+    socket.write(command.toUtf8());
+    bool sent = socket.waitForBytesWritten(waitMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
-        enviado = socket.waitForDisconnected(esperaMs) && enviado;
-    return enviado;
+        sent = socket.waitForDisconnected(waitMs) && sent;
+    return sent;
 }
 } // namespace
 
@@ -30,36 +30,37 @@ CommandServer::CommandServer(QObject *parent)
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = server->nextPendingConnection()) {
-            auto recebido = std::make_shared<QByteArray>();
-            auto le = [socket, recebido] {
-                recebido->append(socket->readAll());
-                if (recebido->size() > MaxCommandBytes)
+            auto received = std::make_shared<QByteArray>();
+            auto readAvailable = [socket, received] {
+                received->append(socket->readAll());
+                if (received->size() > MaxCommandBytes)
                     socket->abort();
             };
-            connect(socket, &QLocalSocket::readyRead, this, le);
-            connect(socket, &QLocalSocket::disconnected, this, [this, socket, recebido, le] {
-                le();
-                socket->deleteLater();
-                if (!recebido->isEmpty() && recebido->size() <= MaxCommandBytes)
-                    Q_EMIT CommandReceived(QString::fromUtf8(*recebido));
-            });
+            connect(socket, &QLocalSocket::readyRead, this, readAvailable);
+            connect(socket, &QLocalSocket::disconnected, this,
+                    [this, socket, received, readAvailable] {
+                        readAvailable();
+                        socket->deleteLater();
+                        if (!received->isEmpty() && received->size() <= MaxCommandBytes)
+                            Q_EMIT CommandReceived(QString::fromUtf8(*received));
+                    });
         }
     });
 }
 
-bool CommandServer::Listen(const QString &nome)
+bool CommandServer::Listen(const QString &name)
 {
     if (server->isListening())
         server->close();
-    if (nome.isEmpty())
+    if (name.isEmpty())
         return false;
     // A name nobody listens on (a crashed instance left it) is taken over; a live instance,
     // busy or not, keeps it.
-    QLocalSocket sonda;
-    if (ConnectToInstance(sonda, nome) != InstanceState::Gone)
+    QLocalSocket probe;
+    if (ConnectToInstance(probe, name) != InstanceState::Gone)
         return false;
-    QLocalServer::removeServer(nome);
-    return server->listen(nome);
+    QLocalServer::removeServer(name);
+    return server->listen(name);
 }
 
 QString CommandServer::Name() const
@@ -67,50 +68,50 @@ QString CommandServer::Name() const
     return server->serverName();
 }
 
-InstanceState ConnectToInstance(QLocalSocket &socket, const QString &nome, QDeadlineTimer prazo)
+InstanceState ConnectToInstance(QLocalSocket &socket, const QString &name, QDeadlineTimer deadline)
 {
     for (;;) {
         // A local socket connects at once, or fails at once when nobody listens; when the
         // instance's queue of connections it has not taken yet is full it stays connecting.
-        socket.connectToServer(nome);
+        socket.connectToServer(name);
         if (socket.state() == QLocalSocket::ConnectedState)
             return InstanceState::Running;
         if (socket.state() == QLocalSocket::UnconnectedState)
             return InstanceState::Gone;
         socket.abort();
-        if (prazo.hasExpired())
+        if (deadline.hasExpired())
             return InstanceState::Busy;
         QThread::msleep(RetryMs);
     }
 }
 
-bool SendCommand(const QString &nome, const QString &comando, int esperaMs)
+bool SendCommand(const QString &name, const QString &command, int waitMs)
 {
     QLocalSocket socket;
-    if (ConnectToInstance(socket, nome, QDeadlineTimer(esperaMs)) != InstanceState::Running)
+    if (ConnectToInstance(socket, name, QDeadlineTimer(waitMs)) != InstanceState::Running)
         return false;
-    return Deliver(socket, comando, esperaMs);
+    return Deliver(socket, command, waitMs);
 }
 
-bool IsInstanceRunning(const QString &nome)
+bool IsInstanceRunning(const QString &name)
 {
     QLocalSocket socket;
-    const InstanceState estado = ConnectToInstance(socket, nome);
+    const InstanceState state = ConnectToInstance(socket, name);
     socket.abort();
-    return estado != InstanceState::Gone;
+    return state != InstanceState::Gone;
 }
 
-SingleInstance::SingleInstance(const QString &serverName) : nome(serverName) {}
+SingleInstance::SingleInstance(const QString &serverName) : name(serverName) {}
 
 SingleInstance::~SingleInstance() = default;
 
-void SingleInstance::Lock(QDeadlineTimer prazo)
+void SingleInstance::Lock(QDeadlineTimer deadline)
 {
-    bloqueio = std::make_unique<QLockFile>(nome + QStringLiteral(".lock"));
+    lockFile = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
     // Tried often: the start that holds it is about to hand over or to listen.
-    while (!bloqueio->tryLock(0)) {
-        if (bloqueio->error() != QLockFile::LockFailedError || prazo.hasExpired()) {
-            bloqueio.reset(); // go on without it, as a start alone would
+    while (!lockFile->tryLock(0)) {
+        if (lockFile->error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            lockFile.reset(); // go on without it, as a start alone would
             return;
         }
         QThread::msleep(RetryMs);
@@ -119,29 +120,29 @@ void SingleInstance::Lock(QDeadlineTimer prazo)
 
 void SingleInstance::Release()
 {
-    bloqueio.reset();
+    lockFile.reset();
 }
 
-bool SingleInstance::HandOver(const QString &comando, int esperaMs)
+bool SingleInstance::HandOver(const QString &command, int waitMs)
 {
-    if (nome.isEmpty())
+    if (name.isEmpty())
         return false;
-    const QDeadlineTimer prazo(esperaMs);
+    const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        Lock(prazo);
+        Lock(deadline);
         QLocalSocket socket;
-        InstanceState estado = ConnectToInstance(socket, nome);
-        if (estado == InstanceState::Gone)
+        InstanceState state = ConnectToInstance(socket, name);
+        if (state == InstanceState::Gone)
             return false; // this start is the instance; the lock stays until it listens
         Release();
         // A busy instance gets the command when it takes connections again.
-        if (estado == InstanceState::Busy)
-            estado = ConnectToInstance(socket, nome, prazo);
-        if (estado == InstanceState::Running) {
-            Deliver(socket, comando, esperaMs);
+        if (state == InstanceState::Busy)
+            state = ConnectToInstance(socket, name, deadline);
+        if (state == InstanceState::Running) {
+            Deliver(socket, command, waitMs);
             return true;
         }
-        if (estado == InstanceState::Busy)
+        if (state == InstanceState::Busy)
             return true;
         // It went while this start waited: look again under the lock.
     }

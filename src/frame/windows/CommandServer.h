@@ -23,12 +23,12 @@ public:
     // Listens on the name; a name left behind by a crashed instance is cleaned up first. An
     // empty name (no runtime folder) gives no server, and a live instance keeps its name,
     // also while it is too busy to take a connection.
-    bool Listen(const QString &nome);
+    bool Listen(const QString &name);
     QString Name() const;
 
 Q_SIGNALS:
     // One command text, delivered when its sender has closed the connection.
-    void CommandReceived(const QString &comando);
+    void CommandReceived(const QString &command);
 
 private:
     QLocalServer *server;
@@ -43,15 +43,15 @@ enum class InstanceState {
 
 // Connects the socket to the instance on the name, trying again while it is busy until the
 // deadline. Running leaves the socket connected.
-InstanceState ConnectToInstance(QLocalSocket &socket, const QString &nome,
-                                QDeadlineTimer prazo = QDeadlineTimer(0));
+InstanceState ConnectToInstance(QLocalSocket &socket, const QString &name,
+                                QDeadlineTimer deadline = QDeadlineTimer(0));
 
 // Connects to a running instance and sends one command text. False when no instance took the
 // connection within the wait (milliseconds), or the text could not be delivered.
-bool SendCommand(const QString &nome, const QString &comando, int esperaMs = 10000);
+bool SendCommand(const QString &name, const QString &command, int waitMs = 10000);
 
 // True when an instance listens on the name (also a busy one).
-bool IsInstanceRunning(const QString &nome);
+bool IsInstanceRunning(const QString &name);
 
 // One running instance per desktop session, also when starts overlap: "does an instance run?
 // if not, this start is it" is one step. Each start holds a lock file beside the name from its
@@ -63,17 +63,17 @@ public:
     explicit SingleInstance(const QString &serverName);
     ~SingleInstance();
 
-    // Hands the command to the running instance, waiting up to `esperaMs` while it is busy,
+    // Hands the command to the running instance, waiting up to `waitMs` while it is busy,
     // and returns true (also when it stayed busy all that time: the command is then given up,
     // as a second start ends quietly). Returns false when no instance runs: this start is to
     // be it, and keeps the lock until Release, once it listens. An empty name (no runtime
     // folder) has no instance and no lock.
-    bool HandOver(const QString &comando, int esperaMs);
+    bool HandOver(const QString &command, int waitMs);
     void Release();
 
 private:
-    void Lock(QDeadlineTimer prazo);
+    void Lock(QDeadlineTimer deadline);
 
-    QString nome;
-    std::unique_ptr<QLockFile> bloqueio;
+    QString name;
+    std::unique_ptr<QLockFile> lockFile;
 };

@@ -34,42 +34,42 @@ constexpr int HandOverPatienceMs = 120000;
 
 // Loads the main window and listens for second starts; the session's lock goes here, also
 // when loading fails.
-mdiMenu *LoadMainWindow(SingleInstance &instancia, const QString &nomeServidor)
+mdiMenu *LoadMainWindow(SingleInstance &instance, const QString &serverName)
 {
-    const auto libera = qScopeGuard([&instancia] { instancia.Release(); });
+    const auto release = qScopeGuard([&instance] { instance.Release(); });
     mdiMenu *menu = mdiMenu::Instance();
-    menu->StartServer(nomeServidor);
+    menu->StartServer(serverName);
     return menu;
 }
 
-void RunFirstInstance(const QString &linha, std::unique_ptr<frmAbertura> abertura,
-                      SingleInstance &instancia, const QString &nomeServidor,
-                      ProgramState &estado)
+void RunFirstInstance(const QString &commandLine, std::unique_ptr<frmAbertura> splash,
+                      SingleInstance &instance, const QString &serverName,
+                      ProgramState &state)
 {
-    estado.restoreDefaultPointer = &RestoreDefaultPointer;
-    InstallProgramState(&estado);
+    state.restoreDefaultPointer = &RestoreDefaultPointer;
+    InstallProgramState(&state);
     SetFolders(QCoreApplication::applicationDirPath());
     calculation::IniciaTabelas();
     try {
-        mdiMenu *menu = LoadMainWindow(instancia, nomeServidor);
-        abertura->ShowUntilTick();
-        abertura.reset();
+        mdiMenu *menu = LoadMainWindow(instance, serverName);
+        splash->ShowUntilTick();
+        splash.reset();
         // A case a second start hands over while a box waits here (the association's question)
         // sets ArquivoAbrir too: this start goes on with the case of its own command line.
-        const QString arquivo = frame::CaseFileOfCommandLine(linha);
-        ArquivoAbrir() = arquivo;
+        const QString caseFile = frame::CaseFileOfCommandLine(commandLine);
+        ArquivoAbrir() = caseFile;
         frame::VerificaAssociacao();
         menu->show();
         menu->Atualiza();
-        const frame::StartupChoice inicio = frame::DecideStartup(
-            frame::GetConfig(QStringLiteral("Config"), QStringLiteral("DicasIniciar")), arquivo);
+        const frame::StartupChoice startup = frame::DecideStartup(
+            frame::GetConfig(QStringLiteral("Config"), QStringLiteral("DicasIniciar")), caseFile);
         // A case handed over by a second start during the splash stays the active window:
         // neither an empty case nor the tip of the day comes in front of it.
-        const bool casoRecebido = !menu->Area()->subWindowList().isEmpty();
-        if (inicio.openCase && (inicio.named || !casoRecebido)) {
-            QString caminho = frame::UnquotedPath(arquivo);
-            OpenCaseWindow(inicio.named, caminho);
-        } else if (!casoRecebido) {
+        const bool caseHandedOver = !menu->Area()->subWindowList().isEmpty();
+        if (startup.openCase && (startup.named || !caseHandedOver)) {
+            QString path = frame::UnquotedPath(caseFile);
+            OpenCaseWindow(startup.named, path);
+        } else if (!caseHandedOver) {
             ShowTipOfTheDay(menu->Area());
         }
     } catch (const std::bad_alloc &) {
@@ -85,16 +85,16 @@ void RunFirstInstance(const QString &linha, std::unique_ptr<frmAbertura> abertur
 
 } // namespace
 
-bool Main(const QStringList &argumentos, ProgramState &estado)
+bool Main(const QStringList &arguments, ProgramState &state)
 {
     // The splash's two seconds count from here.
-    auto abertura = std::make_unique<frmAbertura>();
-    const QString nome = ProgramServerName();
-    const QString linha =
-        frame::MakePathAbsolute(frame::CommandLine(argumentos), QDir::currentPath());
-    SingleInstance instancia(nome);
-    if (instancia.HandOver(frame::ComandoDDE(linha), HandOverPatienceMs))
+    auto splash = std::make_unique<frmAbertura>();
+    const QString serverName = ProgramServerName();
+    const QString commandLine =
+        frame::MakePathAbsolute(frame::CommandLine(arguments), QDir::currentPath());
+    SingleInstance instance(serverName);
+    if (instance.HandOver(frame::ComandoDDE(commandLine), HandOverPatienceMs))
         return false;
-    RunFirstInstance(linha, std::move(abertura), instancia, nome, estado);
+    RunFirstInstance(commandLine, std::move(splash), instance, serverName, state);
     return true;
 }
