@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QObject>
 
-void ChildWindow::SetViewCheck(const QString &nome, bool marcado)
+void ChildWindow::SetViewCheck(const QString &name, bool checked)
 {
-    auto *objeto = dynamic_cast<QObject *>(this);
-    if (!objeto)
+    auto *object = dynamic_cast<QObject *>(this);
+    if (!object)
         return;
-    if (auto *acao = objeto->findChild<QAction *>(nome); acao && acao->isCheckable())
-        acao->setChecked(marcado);
+    if (auto *action = object->findChild<QAction *>(name); action && action->isCheckable())
+        action->setChecked(checked);
 }

@@ -28,7 +28,7 @@ public:
     // The child's copy of a View check ("mnuExibirBarraPadrao", "mnuExibirBarraCalculo",
     // "mnuExibirEtiqueta", "mnuExibirStatusBar"). The default looks for a checkable QAction
     // of that object name among the window's children and sets it.
-    virtual void SetViewCheck(const QString &nome, bool marcado);
+    virtual void SetViewCheck(const QString &name, bool checked);
     // The window's own menu bar, which replaces the frame's menus while the window is
     // active; nullptr: the frame's menus stay. The child owns it and keeps it hidden (out of
     // its layout): the frame shows its menus in the frame's own menu bar.

@@ -36,7 +36,7 @@ public:
     // The loaded main window, or nullptr: a child window never loads it.
     static ChildWindowHost *Loaded();
 
-    virtual void RunCommand(Command comando) = 0;
+    virtual void RunCommand(Command command) = 0;
 
     // The frame's bars as they are, which the View entries of every window tick.
     virtual bool StandardBarVisible() const = 0;
@@ -46,13 +46,13 @@ public:
 
     // Enables a toolbar button by its key ("Salvar", "Calcular", "Calculadora", "Imprimir",
     // "Exportar"...); an unknown key is passed over.
-    virtual void EnableButton(const QString &chave, bool habilitado) = 0;
+    virtual void EnableButton(const QString &key, bool enabled) = 0;
 
     // Wraps a child window in a sub-window of the document area, deleted when it closes; to
     // hide the child, hide its sub-window.
-    virtual QMdiSubWindow *AddChild(QWidget *filha) = 0;
+    virtual QMdiSubWindow *AddChild(QWidget *child) = 0;
     // Shows a child and makes it the active one (once the frame is no longer busy).
-    virtual void ActivateChild(QMdiSubWindow *filha) = 0;
+    virtual void ActivateChild(QMdiSubWindow *child) = 0;
     // The active child window's widget, or nullptr.
     virtual QWidget *ActiveForm() const = 0;
     // Refreshes the frame's title and recent-files menu.

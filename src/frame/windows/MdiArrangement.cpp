@@ -9,17 +9,17 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-QWidget *MdiFrame(QWidget *janela)
+QWidget *MdiFrame(QWidget *window)
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         return sub;
-    return janela;
+    return window;
 }
 
-QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *janela, Qt::WindowFlags flags)
+QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *window, Qt::WindowFlags flags)
 {
     auto *sub = new QMdiSubWindow(nullptr, flags);
-    sub->setWidget(janela);
+    sub->setWidget(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Connected before the area's own handler, which maximises the child unless told not to.
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, area, [area, sub] {
@@ -30,9 +30,9 @@ QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *janela, Qt::WindowFlags fla
     return sub;
 }
 
-void ShowTopLeftCorner(QMdiSubWindow *filha)
+void ShowTopLeftCorner(QMdiSubWindow *child)
 {
-    QMdiArea *area = filha->mdiArea();
+    QMdiArea *area = child->mdiArea();
     if (!area)
         return;
     const QSize view = area->viewport()->size();
@@ -40,20 +40,20 @@ void ShowTopLeftCorner(QMdiSubWindow *filha)
         if (start < 0 || start >= length)
             bar->setValue(bar->value() + start);
     };
-    scroll(area->horizontalScrollBar(), filha->x(), view.width());
-    scroll(area->verticalScrollBar(), filha->y(), view.height());
-    if (filha->x() < 0 || filha->y() < 0)
-        filha->move(qMax(0, filha->x()), qMax(0, filha->y()));
+    scroll(area->horizontalScrollBar(), child->x(), view.width());
+    scroll(area->verticalScrollBar(), child->y(), view.height());
+    if (child->x() < 0 || child->y() < 0)
+        child->move(qMax(0, child->x()), qMax(0, child->y()));
 }
 
-void BusyWindow::Begin(QWidget *janela)
+void BusyWindow::Begin(QWidget *target)
 {
-    window = janela;
-    QWidget *foco = janela->window()->focusWidget();
-    control = foco && (foco == janela || janela->isAncestorOf(foco)) ? foco : nullptr;
-    janela->setEnabled(false);
-    if (QWidget *moldura = MdiFrame(janela); control && moldura != janela)
-        moldura->setFocus(Qt::OtherFocusReason);
+    window = target;
+    QWidget *focused = target->window()->focusWidget();
+    control = focused && (focused == target || target->isAncestorOf(focused)) ? focused : nullptr;
+    target->setEnabled(false);
+    if (QWidget *frame = MdiFrame(target); control && frame != target)
+        frame->setFocus(Qt::OtherFocusReason);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -61,8 +61,8 @@ void BusyWindow::End()
 {
     if (window) {
         window->setEnabled(true);
-        const QWidget *foco = window->window()->focusWidget();
-        if (control && window->isAncestorOf(control) && (!foco || foco == MdiFrame(window)))
+        const QWidget *focused = window->window()->focusWidget();
+        if (control && window->isAncestorOf(control) && (!focused || focused == MdiFrame(window)))
             control->setFocus(Qt::OtherFocusReason);
     }
     window = nullptr;
@@ -75,14 +75,14 @@ void ArrangeMinimizedChildren(QMdiArea *area)
 {
     if (!area)
         return;
-    const int largura = area->viewport()->width();
+    const int width = area->viewport()->width();
     int x = 0;
     int base = area->viewport()->height();
-    const QList<QMdiSubWindow *> filhas = area->subWindowList();
-    for (QMdiSubWindow *sub : filhas) {
+    const QList<QMdiSubWindow *> children = area->subWindowList();
+    for (QMdiSubWindow *sub : children) {
         if (!sub->isVisible() || !sub->isMinimized())
             continue;
-        if (x > 0 && x + sub->width() > largura) {
+        if (x > 0 && x + sub->width() > width) {
             x = 0;
             base -= sub->height();
         }
@@ -91,23 +91,23 @@ void ArrangeMinimizedChildren(QMdiArea *area)
     }
 }
 
-bool IsMenuShortcut(const QMenuBar *barra, const QKeyEvent *tecla)
+bool IsMenuShortcut(const QMenuBar *menuBar, const QKeyEvent *key)
 {
-    if (!barra)
+    if (!menuBar)
         return false;
-    const QKeySequence sequencia(tecla->keyCombination());
-    const QList<QAction *> acoes = barra->findChildren<QAction *>();
-    for (const QAction *acao : acoes)
-        if (acao->isEnabled() && !acao->shortcut().isEmpty() && acao->shortcut() == sequencia)
+    const QKeySequence sequence(key->keyCombination());
+    const QList<QAction *> actions = menuBar->findChildren<QAction *>();
+    for (const QAction *action : actions)
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == sequence)
             return true;
     return false;
 }
 
-bool MenuBeforeTextBox(const QMenuBar *barra, QObject *objeto, QEvent *evento)
+bool MenuBeforeTextBox(const QMenuBar *menuBar, QObject *watched, QEvent *event)
 {
-    if (evento->type() != QEvent::ShortcutOverride || !qobject_cast<QLineEdit *>(objeto)
-        || !IsMenuShortcut(barra, static_cast<QKeyEvent *>(evento)))
+    if (event->type() != QEvent::ShortcutOverride || !qobject_cast<QLineEdit *>(watched)
+        || !IsMenuShortcut(menuBar, static_cast<QKeyEvent *>(event)))
         return false;
-    evento->ignore();
+    event->ignore();
     return true;
 }

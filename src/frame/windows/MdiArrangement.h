@@ -16,16 +16,16 @@ class QWidget;
 // deleted when it closes. A child without a maximise button (the tip of the day) keeps its
 // size and place when it becomes active while another child is maximised, and that one stays
 // maximised behind it; any other child becoming active then is maximised too, as the area does.
-QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *janela, Qt::WindowFlags flags = {});
+QMdiSubWindow *AddSubWindow(QMdiArea *area, QWidget *window, Qt::WindowFlags flags = {});
 
 // Brings a child's top-left corner (its title bar, its first column of labels) into the
 // document area's view: the area scrolls to it, and a child the scroll bars cannot bring there
 // (left of or above everything else) moves to the area's edge.
-void ShowTopLeftCorner(QMdiSubWindow *filha);
+void ShowTopLeftCorner(QMdiSubWindow *child);
 
 // The frame a child window is drawn in: its MDI sub-window, or the window itself when it is
 // not in a document area. Showing, hiding and raising a child go through it.
-QWidget *MdiFrame(QWidget *janela);
+QWidget *MdiFrame(QWidget *window);
 
 // "This window" busy around a file or printer job and its dialogs: the window disabled and the
 // hourglass pointer, both given back at the end. Disabling a window takes the focus from its
@@ -36,7 +36,7 @@ QWidget *MdiFrame(QWidget *janela);
 class BusyWindow
 {
 public:
-    void Begin(QWidget *janela);
+    void Begin(QWidget *target);
     void End();
 
 private:
@@ -49,9 +49,9 @@ private:
 void ArrangeMinimizedChildren(QMdiArea *area);
 
 // Whether an enabled entry of a child's menu bar has this key as its shortcut.
-bool IsMenuShortcut(const QMenuBar *barra, const QKeyEvent *tecla);
+bool IsMenuShortcut(const QMenuBar *menuBar, const QKeyEvent *key);
 
 // For a window's event filter: a shortcut-override event of one of its line edits whose key
 // is a shortcut of the window's menu bar is taken from the box, so the menu acts (Ctrl+A opens
 // a case rather than selecting the box's text). True when the event was taken.
-bool MenuBeforeTextBox(const QMenuBar *barra, QObject *objeto, QEvent *evento);
+bool MenuBeforeTextBox(const QMenuBar *menuBar, QObject *watched, QEvent *event);

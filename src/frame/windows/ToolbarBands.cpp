@@ -122,7 +122,7 @@ private:
 } // namespace
 
 ToolbarBands::ToolbarBands(QWidget *parent,
-                           std::function<void(const QString &chave, bool padrao)> clicked)
+                           std::function<void(const QString &key, bool standard)> clicked)
 {
     cobBarra = new QWidget(parent);
     cobBarra->setObjectName(QStringLiteral("cobBarra"));
@@ -131,16 +131,16 @@ ToolbarBands::ToolbarBands(QWidget *parent,
     layout->setSpacing(4);
     tbPadrao = new QToolBar(QStringLiteral("tbPadrao"), cobBarra);
     tbCalculo = new QToolBar(QStringLiteral("tbCalculo"), cobBarra);
-    for (QToolBar *barra : {tbPadrao, tbCalculo}) {
-        barra->setObjectName(barra->windowTitle());
-        barra->setMovable(false);
-        barra->setFloatable(false);
-        barra->setIconSize(QSize(16, 16));
-        barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (QToolBar *bar : {tbPadrao, tbCalculo}) {
+        bar->setObjectName(bar->windowTitle());
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(16, 16));
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         // As high as its buttons: two rows come as near the cool bar's designed height (1170
         // twips) as the buttons allow.
-        barra->layout()->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(barra);
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(bar);
     }
     addButtons(clicked);
 }
@@ -156,7 +156,7 @@ void ToolbarBands::addButtons(const std::function<void(const QString &, bool)> &
         bool enabled;
         bool separatorBefore;
     };
-    const ButtonRow botoes[] = {
+    const ButtonRow buttons[] = {
         {tbPadrao, "Novo", "Novo calculo", "document-new", QStyle::SP_FileIcon, true, false},
         {tbPadrao, "Abrir", "Abrir calculo", "document-open", QStyle::SP_DialogOpenButton, true,
          false},
@@ -172,31 +172,31 @@ void ToolbarBands::addButtons(const std::function<void(const QString &, bool)> &
         {tbCalculo, "Exportar", "Exportar relatório", "document-send",
          QStyle::SP_ArrowRight, false, false},
     };
-    for (const ButtonRow &botao : botoes) {
-        if (botao.separatorBefore)
-            botao.bar->addSeparator();
-        const QString key = QString::fromUtf8(botao.key);
+    for (const ButtonRow &row : buttons) {
+        if (row.separatorBefore)
+            row.bar->addSeparator();
+        const QString key = QString::fromUtf8(row.key);
         // The desktop theme's icon, else the style's.
-        const QIcon icone = QIcon::fromTheme(QString::fromLatin1(botao.themeIcon),
-                                             cobBarra->style()->standardIcon(botao.styleIcon));
-        QAction *acao = botao.bar->addAction(icone, key);
-        acao->setObjectName(key);
-        acao->setData(key); // the tag keeps the caption while labels are hidden
-        acao->setToolTip(QString::fromUtf8(botao.tip));
-        acao->setEnabled(botao.enabled);
-        const bool padrao = botao.bar == tbPadrao;
-        QObject::connect(acao, &QAction::triggered, cobBarra,
-                         [clicked, key, padrao] { clicked(key, padrao); });
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(row.themeIcon),
+                                            cobBarra->style()->standardIcon(row.styleIcon));
+        QAction *action = row.bar->addAction(icon, key);
+        action->setObjectName(key);
+        action->setData(key); // the tag keeps the caption while labels are hidden
+        action->setToolTip(QString::fromUtf8(row.tip));
+        action->setEnabled(row.enabled);
+        const bool standard = row.bar == tbPadrao;
+        QObject::connect(action, &QAction::triggered, cobBarra,
+                         [clicked, key, standard] { clicked(key, standard); });
     }
 }
 
-QAction *ToolbarBands::button(const QString &chave) const
+QAction *ToolbarBands::button(const QString &key) const
 {
-    for (QToolBar *barra : {tbPadrao, tbCalculo}) {
-        const QList<QAction *> acoes = barra->actions();
-        for (QAction *acao : acoes) {
-            if (!acao->isSeparator() && acao->objectName() == chave)
-                return acao;
+    for (QToolBar *bar : {tbPadrao, tbCalculo}) {
+        const QList<QAction *> actions = bar->actions();
+        for (QAction *action : actions) {
+            if (!action->isSeparator() && action->objectName() == key)
+                return action;
         }
     }
     return nullptr;
@@ -204,16 +204,16 @@ QAction *ToolbarBands::button(const QString &chave) const
 
 void ToolbarBands::setContextMenu(QMenu *menu)
 {
-    auto *menuBarras = new BarContextMenu(menu, cobBarra);
-    cobBarra->installEventFilter(menuBarras);
-    for (QWidget *parte : cobBarra->findChildren<QWidget *>())
-        parte->installEventFilter(menuBarras);
+    auto *popupFilter = new BarContextMenu(menu, cobBarra);
+    cobBarra->installEventFilter(popupFilter);
+    for (QWidget *widget : cobBarra->findChildren<QWidget *>())
+        widget->installEventFilter(popupFilter);
 }
 
 void ToolbarBands::toggle(QToolBar *bar)
 {
-    QToolBar *outra = bar == tbPadrao ? tbCalculo : tbPadrao;
-    if (!cobBarra->isHidden() && outra->isHidden())
+    QToolBar *other = bar == tbPadrao ? tbCalculo : tbPadrao;
+    if (!cobBarra->isHidden() && other->isHidden())
         cobBarra->hide();
     else if (cobBarra->isHidden())
         cobBarra->show();
@@ -222,22 +222,21 @@ void ToolbarBands::toggle(QToolBar *bar)
 
 void ToolbarBands::showLabels(bool labels)
 {
-    for (QToolBar *barra : {tbPadrao, tbCalculo}) {
-        const QList<QAction *> acoes = barra->actions();
-        for (QAction *acao : acoes) {
-            if (!acao->isSeparator())
-                acao->setText(labels ? acao->data().toString() : QString());
+    for (QToolBar *bar : {tbPadrao, tbCalculo}) {
+        const QList<QAction *> actions = bar->actions();
+        for (QAction *action : actions) {
+            if (!action->isSeparator())
+                action->setText(labels ? action->data().toString() : QString());
         }
         // Without captions the buttons keep no room for them.
-        barra->setToolButtonStyle(labels ? Qt::ToolButtonTextUnderIcon
-                                         : Qt::ToolButtonIconOnly);
+        bar->setToolButtonStyle(labels ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     }
 }
 
 void ToolbarBands::fit(bool labels)
 {
-    for (QToolBar *barra : {tbPadrao, tbCalculo})
-        barra->adjustSize();
+    for (QToolBar *bar : {tbPadrao, tbCalculo})
+        bar->adjustSize();
     bandSizes = frame::AjustaBandas(bandSizes, labels, Twips(tbPadrao->sizeHint().width()),
                                     Twips(tbPadrao->sizeHint().height()),
                                     Twips(tbCalculo->sizeHint().width()));
@@ -246,12 +245,11 @@ void ToolbarBands::fit(bool labels)
 
 void ToolbarBands::apply()
 {
-    const std::pair<QToolBar *, frame::Band> faixas[] = {{tbPadrao, bandSizes.standard},
-                                                         {tbCalculo, bandSizes.calculation}};
-    for (const auto &[barra, banda] : faixas) {
+    const std::pair<QToolBar *, frame::Band> barBands[] = {{tbPadrao, bandSizes.standard},
+                                                           {tbCalculo, bandSizes.calculation}};
+    for (const auto &[bar, band] : barBands) {
         // A band never hides its own buttons behind the toolbar's extension arrow.
-        barra->setMinimumWidth(
-            std::max(Pixels(banda.minWidth), barra->sizeHint().width()));
-        barra->setMinimumHeight(Pixels(banda.minHeight));
+        bar->setMinimumWidth(std::max(Pixels(band.minWidth), bar->sizeHint().width()));
+        bar->setMinimumHeight(Pixels(band.minHeight));
     }
 }

@@ -20,14 +20,14 @@ class ToolbarBands
 public:
     // Builds the container, both bars and their buttons in `parent`. A button's click calls
     // `clicked` with its key and whether it is a button of tbPadrao.
-    ToolbarBands(QWidget *parent, std::function<void(const QString &chave, bool padrao)> clicked);
+    ToolbarBands(QWidget *parent, std::function<void(const QString &key, bool standard)> clicked);
 
     QWidget *container() const { return cobBarra; }
     QToolBar *standardBar() const { return tbPadrao; }
     QToolBar *calculationBar() const { return tbCalculo; }
 
     // The button of a key, nullptr for an unknown key.
-    QAction *button(const QString &chave) const;
+    QAction *button(const QString &key) const;
     // A right click anywhere over the bars pops up `menu`, over a disabled button too.
     void setContextMenu(QMenu *menu);
 

@@ -65,14 +65,14 @@ mdiMenu::~mdiMenu()
 void mdiMenu::MDIForm_Load()
 {
     using Toggle = void (mdiMenu::*)();
-    const std::pair<const char *, Toggle> barras[] = {
+    const std::pair<const char *, Toggle> barSwitches[] = {
         {"Barra0", &mdiMenu::mnuExibirBarraPadrao_Click},
         {"Barra1", &mdiMenu::mnuExibirBarraCalculo_Click},
         {"Barra2", &mdiMenu::mnuExibirEtiqueta_Click},
         {"Barra3", &mdiMenu::mnuExibirStatusBar_Click},
     };
-    for (const auto &[chave, toggle] : barras) {
-        if (GetConfig(ConfigSection, QString::fromLatin1(chave)) == QStringLiteral("False"))
+    for (const auto &[key, toggle] : barSwitches) {
+        if (GetConfig(ConfigSection, QString::fromLatin1(key)) == QStringLiteral("False"))
             (this->*toggle)();
     }
 
@@ -94,23 +94,23 @@ void mdiMenu::MDIForm_QueryUnload()
 
 void mdiMenu::MDIForm_Unload()
 {
-    const std::pair<const char *, QAction *> barras[] = {
+    const std::pair<const char *, QAction *> barSwitches[] = {
         {"Barra0", mnuExibirBarraPadrao},
         {"Barra1", mnuExibirBarraCalculo},
         {"Barra2", mnuExibirEtiqueta},
         {"Barra3", mnuExibirStatusBar},
     };
-    for (const auto &[chave, entrada] : barras)
-        SaveConfig(ConfigSection, QString::fromLatin1(chave),
-                   frame::BarStateText(entrada->isChecked()));
+    for (const auto &[key, entry] : barSwitches)
+        SaveConfig(ConfigSection, QString::fromLatin1(key),
+                   frame::BarStateText(entry->isChecked()));
 
     StorePlacement(this);
 
     // Every other window of the program goes with the main window.
-    const QWidgetList janelas = QApplication::topLevelWidgets();
-    for (QWidget *janela : janelas) {
-        if (janela != this && janela->isVisible())
-            janela->close();
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *topLevel : topLevels) {
+        if (topLevel != this && topLevel->isVisible())
+            topLevel->close();
     }
     QApplication::processEvents();
     // The program ends with its main window.
@@ -144,41 +144,41 @@ void mdiMenu::changeEvent(QEvent *event)
 
 // ---- Second start ----------------------------------------------------------------------
 
-bool mdiMenu::StartServer(const QString &nome)
+bool mdiMenu::StartServer(const QString &serverName)
 {
     if (!server) {
         server = new CommandServer(this);
         connect(server, &CommandServer::CommandReceived, this,
-                [this](const QString &comando) { MDIForm_LinkExecute(comando); });
+                [this](const QString &command) { MDIForm_LinkExecute(command); });
     }
-    return server->Listen(nome);
+    return server->Listen(serverName);
 }
 
-void mdiMenu::MDIForm_LinkExecute(const QString &comando)
+void mdiMenu::MDIForm_LinkExecute(const QString &command)
 {
-    const frame::ReceivedCommand recebido = frame::ParseCommand(comando);
-    ArquivoAbrir() = recebido.file;
-    if (recebido.restoreState && (windowState() & Qt::WindowMinimized))
+    const frame::ReceivedCommand received = frame::ParseCommand(command);
+    ArquivoAbrir() = received.file;
+    if (received.restoreState && (windowState() & Qt::WindowMinimized))
         setWindowState(frame::RestoredState(windowState(), UltimoEstado));
     show();
     raise();
     activateWindow();
     if (!ArquivoAbrir().isEmpty()) {
-        QString caminho = frame::UnquotedPath(ArquivoAbrir());
-        OpenCaseWindow(true, caminho);
+        QString path = frame::UnquotedPath(ArquivoAbrir());
+        OpenCaseWindow(true, path);
     }
 }
 
 // ---- Children --------------------------------------------------------------------------
 
-QMdiSubWindow *mdiMenu::AddChild(QWidget *filha)
+QMdiSubWindow *mdiMenu::AddChild(QWidget *child)
 {
-    return childWindows->add(filha);
+    return childWindows->add(child);
 }
 
-void mdiMenu::ActivateChild(QMdiSubWindow *filha)
+void mdiMenu::ActivateChild(QMdiSubWindow *child)
 {
-    childWindows->activate(filha);
+    childWindows->activate(child);
 }
 
 QWidget *mdiMenu::ActiveForm() const
@@ -203,49 +203,49 @@ void mdiMenu::EnableFrame(bool enabled)
 
 // ---- Toolbars --------------------------------------------------------------------------
 
-QAction *mdiMenu::Botao(const QString &chave) const
+QAction *mdiMenu::Botao(const QString &key) const
 {
-    return bars->button(chave);
+    return bars->button(key);
 }
 
-void mdiMenu::EnableButton(const QString &chave, bool habilitado)
+void mdiMenu::EnableButton(const QString &key, bool enabled)
 {
-    if (QAction *botao = Botao(chave))
-        botao->setEnabled(habilitado);
+    if (QAction *button = Botao(key))
+        button->setEnabled(enabled);
 }
 
-void mdiMenu::tbCalculo_ButtonClick(const QString &chave)
+void mdiMenu::tbCalculo_ButtonClick(const QString &key)
 {
-    auto *filha = dynamic_cast<ChildWindow *>(ActiveForm());
-    if (!filha)
+    auto *child = dynamic_cast<ChildWindow *>(ActiveForm());
+    if (!child)
         return;
-    if (chave == QStringLiteral("Calcular")) {
-        filha->PressCalculate();
-    } else if (chave == QStringLiteral("Calculadora")) {
-        if (const auto index = filha->ActiveFieldIndex())
-            filha->txtDados_DblClick(*index);
-    } else if (chave == QStringLiteral("Imprimir")) {
-        filha->mnuArquivoImprimir_Click();
-    } else if (chave == QStringLiteral("Exportar")) {
-        filha->mnuArquivoExportarRelatorio_Click();
+    if (key == QStringLiteral("Calcular")) {
+        child->PressCalculate();
+    } else if (key == QStringLiteral("Calculadora")) {
+        if (const auto index = child->ActiveFieldIndex())
+            child->txtDados_DblClick(*index);
+    } else if (key == QStringLiteral("Imprimir")) {
+        child->mnuArquivoImprimir_Click();
+    } else if (key == QStringLiteral("Exportar")) {
+        child->mnuArquivoExportarRelatorio_Click();
     }
 }
 
-void mdiMenu::tbPadrao_ButtonClick(const QString &chave)
+void mdiMenu::tbPadrao_ButtonClick(const QString &key)
 {
     QApplication::processEvents();
-    if (chave == QStringLiteral("Novo")) {
+    if (key == QStringLiteral("Novo")) {
         HabilitaMenu(false);
         QApplication::processEvents();
         mnuArquivoNew_Click();
         QApplication::processEvents();
         HabilitaMenu(true);
-    } else if (chave == QStringLiteral("Abrir")) {
+    } else if (key == QStringLiteral("Abrir")) {
         mnuArquivoOpen_Click();
-    } else if (chave == QStringLiteral("Salvar")) {
-        if (auto *filha = dynamic_cast<ChildWindow *>(ActiveForm()))
-            filha->mnuArquivoSalvar_Click();
-    } else if (chave == QStringLiteral("Sair")) {
+    } else if (key == QStringLiteral("Salvar")) {
+        if (auto *child = dynamic_cast<ChildWindow *>(ActiveForm()))
+            child->mnuArquivoSalvar_Click();
+    } else if (key == QStringLiteral("Sair")) {
         mnuArquivoSair_Click();
     }
 }
@@ -272,18 +272,18 @@ bool mdiMenu::StatusBarVisible() const
     return !sbStatusBar->isHidden();
 }
 
-void mdiMenu::ToggleBand(QToolBar *banda, QAction *entrada)
+void mdiMenu::ToggleBand(QToolBar *bar, QAction *entry)
 {
-    bars->toggle(banda);
-    entrada->setChecked(!banda->isHidden());
-    CheckInChildren(entrada);
+    bars->toggle(bar);
+    entry->setChecked(!bar->isHidden());
+    CheckInChildren(entry);
     bars->fit(mnuExibirEtiqueta->isChecked());
     cobBarra->update();
 }
 
-void mdiMenu::CheckInChildren(QAction *entrada)
+void mdiMenu::CheckInChildren(QAction *entry)
 {
-    childWindows->setViewCheck(entrada->objectName(), entrada->isChecked());
+    childWindows->setViewCheck(entry->objectName(), entry->isChecked());
 }
 
 void mdiMenu::mnuExibirBarraPadrao_Click()
@@ -299,10 +299,10 @@ void mdiMenu::mnuExibirBarraCalculo_Click()
 void mdiMenu::mnuExibirEtiqueta_Click()
 {
     mnuExibirEtiqueta->setChecked(!mnuExibirEtiqueta->isChecked());
-    const bool etiquetas = mnuExibirEtiqueta->isChecked();
+    const bool labels = mnuExibirEtiqueta->isChecked();
     CheckInChildren(mnuExibirEtiqueta);
-    bars->showLabels(etiquetas);
-    bars->fit(etiquetas);
+    bars->showLabels(labels);
+    bars->fit(labels);
 }
 
 void mdiMenu::mnuExibirStatusBar_Click()
@@ -328,22 +328,22 @@ void mdiMenu::mnuExibirRelatorio_Click()
 
 void mdiMenu::mnuArquivoNew_Click()
 {
-    QString caminho;
-    OpenCaseWindow(false, caminho);
+    QString path;
+    OpenCaseWindow(false, path);
 }
 
 void mdiMenu::mnuArquivoOpen_Click()
 {
-    QString caminho;
-    OpenCaseWindow(true, caminho);
+    QString path;
+    OpenCaseWindow(true, path);
 }
 
 void mdiMenu::mnuArquivoMRU_Click(int index)
 {
     if (index < 1 || index > 4)
         return;
-    QString caminho = ListaMRU()[index - 1];
-    OpenCaseWindow(true, caminho);
+    QString path = ListaMRU()[index - 1];
+    OpenCaseWindow(true, path);
 }
 
 void mdiMenu::mnuArquivoSair_Click()
@@ -366,9 +366,9 @@ void mdiMenu::Atualiza()
 
 // ---- Commands of the child windows' menus -----------------------------------------------
 
-void mdiMenu::RunCommand(Command comando)
+void mdiMenu::RunCommand(Command command)
 {
-    switch (comando) {
+    switch (command) {
     case CloseAllCases:
         return mnuArquivoFecharTodos_Click();
     case Exit:

@@ -66,18 +66,18 @@ public:
     void mnuArquivoSair_Click();
     void mnuExibirOptions_Click();
     void mnuAjudaSobre_Click();
-    void tbPadrao_ButtonClick(const QString &chave);
-    void tbCalculo_ButtonClick(const QString &chave);
+    void tbPadrao_ButtonClick(const QString &key);
+    void tbCalculo_ButtonClick(const QString &key);
 
     // A second start's command ("/P " and its command line, or a case path).
-    void MDIForm_LinkExecute(const QString &comando);
+    void MDIForm_LinkExecute(const QString &command);
     // Starts answering second starts on the named local server; false when it cannot.
-    bool StartServer(const QString &nome);
+    bool StartServer(const QString &serverName);
 
     // Toolbar buttons by key: "Novo", "Abrir", "Salvar", "Sair" (tbPadrao), "Calcular",
     // "Calculadora", "Imprimir", "Exportar" (tbCalculo). nullptr for an unknown key.
-    QAction *Botao(const QString &chave) const;
-    void EnableButton(const QString &chave, bool habilitado) override;
+    QAction *Botao(const QString &key) const;
+    void EnableButton(const QString &key, bool enabled) override;
 
     // The view state the child windows copy into their own View menus.
     bool StandardBarVisible() const override;
@@ -88,16 +88,16 @@ public:
     frame::Bands Bands() const;
 
     // A frame command a child window's menu gives.
-    void RunCommand(Command comando) override;
+    void RunCommand(Command command) override;
 
     // The document area; children are added with AddChild, which wraps the widget in a
     // sub-window that is deleted when it closes. To hide a child, hide its sub-window
-    // (filha->parentWidget()).
+    // (child->parentWidget()).
     QMdiArea *Area() const { return mdiArea; }
-    QMdiSubWindow *AddChild(QWidget *filha) override;
+    QMdiSubWindow *AddChild(QWidget *child) override;
     // Shows a child and makes it the active one. While the frame is busy (disabled) no child
     // can become active: this one does as soon as the frame is enabled again.
-    void ActivateChild(QMdiSubWindow *filha) override;
+    void ActivateChild(QMdiSubWindow *child) override;
     // The active child window's widget, or nullptr.
     QWidget *ActiveForm() const override;
     // True while the frame is closing: the children's unloads then go through.
@@ -136,8 +136,8 @@ private:
     void MDIForm_QueryUnload();
     void MDIForm_Unload();
 
-    void ToggleBand(QToolBar *banda, QAction *entrada);
-    void CheckInChildren(QAction *entrada);
+    void ToggleBand(QToolBar *bar, QAction *entry);
+    void CheckInChildren(QAction *entry);
 
     QMdiArea *mdiArea = nullptr;
     CommandServer *server = nullptr;

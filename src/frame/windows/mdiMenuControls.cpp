@@ -31,21 +31,21 @@ mdiMenu::mdiMenu()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(platform::AppTitle);
 
-    auto *centro = new QWidget(this);
-    auto *vertical = new QVBoxLayout(centro);
+    auto *central = new QWidget(this);
+    auto *vertical = new QVBoxLayout(central);
     vertical->setContentsMargins(0, 0, 0, 0);
     vertical->setSpacing(0);
-    const auto botao = [this](const QString &chave, bool padrao) {
-        if (padrao)
-            tbPadrao_ButtonClick(chave);
+    const auto buttonClicked = [this](const QString &key, bool standard) {
+        if (standard)
+            tbPadrao_ButtonClick(key);
         else
-            tbCalculo_ButtonClick(chave);
+            tbCalculo_ButtonClick(key);
     };
-    bars = std::make_unique<ToolbarBands>(centro, botao);
+    bars = std::make_unique<ToolbarBands>(central, buttonClicked);
     cobBarra = bars->container();
     tbPadrao = bars->standardBar();
     tbCalculo = bars->calculationBar();
-    mdiArea = new QMdiArea(centro);
+    mdiArea = new QMdiArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -53,7 +53,7 @@ mdiMenu::mdiMenu()
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     vertical->addWidget(cobBarra);
     vertical->addWidget(mdiArea, 1);
-    setCentralWidget(centro);
+    setCentralWidget(central);
     childWindows = std::make_unique<MdiChildren>(this, mdiArea);
 
     createMenus();
@@ -128,15 +128,15 @@ void mdiMenu::createStatusBar()
     sbStatusBar->addWidget(status, 1);
     datePanel = new QLabel(sbStatusBar);
     timePanel = new QLabel(sbStatusBar);
-    for (QLabel *painel : {datePanel, timePanel}) {
-        painel->setFixedWidth(Pixels(1440));
-        painel->setAlignment(Qt::AlignCenter);
-        sbStatusBar->addPermanentWidget(painel);
+    for (QLabel *panel : {datePanel, timePanel}) {
+        panel->setFixedWidth(Pixels(1440));
+        panel->setAlignment(Qt::AlignCenter);
+        sbStatusBar->addPermanentWidget(panel);
     }
-    auto *relogio = new QTimer(this);
-    relogio->setInterval(1000);
-    connect(relogio, &QTimer::timeout, this, [this] { UpdateClock(); });
-    relogio->start();
+    auto *clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [this] { UpdateClock(); });
+    clockTimer->start();
     UpdateClock();
 }
 

@@ -12,9 +12,9 @@
 namespace {
 
 // The screen's pointer: the hourglass, or the default shape (any hourglass cleared).
-void SetHourglass(bool ampulheta)
+void SetHourglass(bool hourglass)
 {
-    if (ampulheta) {
+    if (hourglass) {
         if (QApplication::overrideCursor())
             QApplication::changeOverrideCursor(Qt::WaitCursor);
         else
@@ -27,14 +27,14 @@ void SetHourglass(bool ampulheta)
 
 // A menu item of the window itself, by name: the items of windows inside it (the main
 // window's children have recent-files items of their own) do not count.
-QAction *OwnItem(QWidget *janela, const QString &nome)
+QAction *OwnItem(QWidget *window, const QString &name)
 {
-    const QList<QAction *> itens = janela->findChildren<QAction *>(nome);
-    for (QAction *item : itens) {
-        QObject *dono = item->parent();
-        while (dono && dono != janela && !qobject_cast<QMdiSubWindow *>(dono))
-            dono = dono->parent();
-        if (dono == janela)
+    const QList<QAction *> items = window->findChildren<QAction *>(name);
+    for (QAction *item : items) {
+        QObject *owner = item->parent();
+        while (owner && owner != window && !qobject_cast<QMdiSubWindow *>(owner))
+            owner = owner->parent();
+        if (owner == window)
             return item;
     }
     return nullptr;
@@ -42,23 +42,23 @@ QAction *OwnItem(QWidget *janela, const QString &nome)
 
 } // namespace
 
-void AtualizaMRU(QWidget *janela)
+void AtualizaMRU(QWidget *window)
 {
-    if (!janela)
+    if (!window)
         return;
-    bool primeiroVisivel = false;
+    bool firstShown = false;
     for (int n = 1; n <= 4; ++n) {
-        QAction *item = OwnItem(janela, QStringLiteral("mnuArquivoMRU%1").arg(n));
+        QAction *item = OwnItem(window, QStringLiteral("mnuArquivoMRU%1").arg(n));
         if (!item)
             continue;
-        const QString &caminho = ListaMRU()[n - 1];
-        item->setText(QStringLiteral("&%1 ").arg(n) + ShortenPath(caminho));
-        item->setVisible(!caminho.isEmpty());
+        const QString &path = ListaMRU()[n - 1];
+        item->setText(QStringLiteral("&%1 ").arg(n) + ShortenPath(path));
+        item->setVisible(!path.isEmpty());
         if (n == 1)
-            primeiroVisivel = item->isVisible();
+            firstShown = item->isVisible();
     }
-    if (QAction *vazio = OwnItem(janela, QStringLiteral("mnuArquivoMRUVazio")))
-        vazio->setVisible(!primeiroVisivel);
+    if (QAction *emptyItem = OwnItem(window, QStringLiteral("mnuArquivoMRUVazio")))
+        emptyItem->setVisible(!firstShown);
 }
 
 void HabilitaMenu(bool estado)
@@ -70,10 +70,10 @@ void HabilitaMenu(bool estado)
     QApplication::processEvents();
 }
 
-void SelecionaTexto(QLineEdit *caixa)
+void SelecionaTexto(QLineEdit *textBox)
 {
-    if (caixa)
-        caixa->setSelection(0, int(caixa->text().size()));
+    if (textBox)
+        textBox->setSelection(0, int(textBox->text().size()));
 }
 
 void RestoreDefaultPointer()

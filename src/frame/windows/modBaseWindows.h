@@ -8,13 +8,13 @@ class QWidget;
 // Fills a window's recent-files items from ListaMRU(), found by object name: QActions
 // "mnuArquivoMRU1" to "mnuArquivoMRU4" and "mnuArquivoMRUVazio". A window without them is
 // passed over.
-void AtualizaMRU(QWidget *janela);
+void AtualizaMRU(QWidget *window);
 
 // Busy state: false shows the hourglass and disables the main window, true restores both.
 void HabilitaMenu(bool estado);
 
 // Selects the whole text of a text box.
-void SelecionaTexto(QLineEdit *caixa);
+void SelecionaTexto(QLineEdit *textBox);
 
 // Puts the screen's mouse pointer back to its default shape, clearing any hourglass: the
 // program state's restoreDefaultPointer, which Main sets.
