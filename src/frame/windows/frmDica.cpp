@@ -26,8 +26,8 @@ namespace {
 
 QPointer<frmDica> &TheInstance()
 {
-    static QPointer<frmDica> instancia;
-    return instancia;
+    static QPointer<frmDica> instance;
+    return instance;
 }
 
 // The tips read in this run: they outlive the window.
@@ -55,20 +55,20 @@ frmDica::frmDica(QWidget *parent) : QWidget(parent)
     picDicas->setObjectName(QStringLiteral("picDicas"));
     picDicas->setGeometry(PixelsRect(120, 120, 3735, 2715));
     picDicas->setAutoFillBackground(true);
-    QPalette branco = picDicas->palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    branco.setColor(QPalette::WindowText, Qt::black);
-    picDicas->setPalette(branco);
+    QPalette whitePalette = picDicas->palette();
+    whitePalette.setColor(QPalette::Window, Qt::white);
+    whitePalette.setColor(QPalette::WindowText, Qt::black);
+    picDicas->setPalette(whitePalette);
     picDicas->setFocusPolicy(Qt::TabFocus);
-    auto *icone = new QLabel(picDicas);
-    icone->setGeometry(0, 0, 32, 32);
-    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    auto *icon = new QLabel(picDicas);
+    icon->setGeometry(0, 0, 32, 32);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
     lblVcSabia = new QLabel(QStringLiteral("Você sabia..."), picDicas);
     lblVcSabia->setObjectName(QStringLiteral("lblVcSabia"));
-    QFont negrito = lblVcSabia->font();
-    negrito.setBold(true);
-    lblVcSabia->setFont(negrito);
+    QFont boldFont = lblVcSabia->font();
+    boldFont.setBold(true);
+    lblVcSabia->setFont(boldFont);
     lblVcSabia->move(platform::Pixels(540), platform::Pixels(180));
     lblVcSabia->adjustSize();
 
@@ -103,20 +103,20 @@ frmDica *frmDica::Instance()
 
 frmDica *frmDica::ShowIn(QMdiArea *area)
 {
-    QPointer<frmDica> &instancia = TheInstance();
-    if (!instancia) {
-        instancia = new frmDica;
-        instancia->Form_Load(area);
+    QPointer<frmDica> &instance = TheInstance();
+    if (!instance) {
+        instance = new frmDica;
+        instance->Form_Load(area);
     }
-    instancia->show();
-    if (auto *moldura = qobject_cast<QMdiSubWindow *>(instancia->parentWidget())) {
-        moldura->show();
+    instance->show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(instance->parentWidget())) {
+        sub->show();
         if (area)
-            area->setActiveSubWindow(moldura);
-        ShowTopLeftCorner(moldura);
+            area->setActiveSubWindow(sub);
+        ShowTopLeftCorner(sub);
     }
-    instancia->cmdOK->setFocus();
-    return instancia;
+    instance->cmdOK->setFocus();
+    return instance;
 }
 
 void frmDica::Form_Load(QMdiArea *area)
@@ -127,17 +127,17 @@ void frmDica::Form_Load(QMdiArea *area)
     if (area) {
         // A fixed single border: no minimise or maximise button, not even while another
         // child is maximised.
-        QMdiSubWindow *moldura = AddSubWindow(
+        QMdiSubWindow *sub = AddSubWindow(
             area, this,
             Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        moldura->setWindowIcon(windowIcon());
+        sub->setWindowIcon(windowIcon());
         Center(area);
     }
     Tips().Seed(quint32(QDateTime::currentMSecsSinceEpoch()));
-    const QString arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(
+    const QString tipsFile = QDir(QCoreApplication::applicationDirPath()).filePath(
         frame::TipsFileName);
-    if (!LoadTips(arquivo))
+    if (!LoadTips(tipsFile))
         lblTipText->setText(frame::NoTipsMessage(platform::AppTitle));
 }
 
@@ -148,32 +148,32 @@ void frmDica::Form_Load(QMdiArea *area)
 // first appears.
 void frmDica::Center(QMdiArea *area)
 {
-    QWidget *moldura = parentWidget();
-    QWidget *principal = area->window();
-    moldura->move(0, 0);
-    const QPoint origem =
-        moldura->mapToGlobal(QPoint(0, 0)) - principal->frameGeometry().topLeft();
-    moldura->move(frame::TipWindowPosition(principal->frameGeometry().size(),
-                                           moldura->frameGeometry().size(), origem,
-                                           area->viewport()->size()));
-    QWindow *janela = principal->windowHandle();
-    if (janela && principal->isVisible() && !janela->isExposed() && !centreWhenShown) {
+    QWidget *sub = parentWidget();
+    QWidget *mainWindow = area->window();
+    sub->move(0, 0);
+    const QPoint origin =
+        sub->mapToGlobal(QPoint(0, 0)) - mainWindow->frameGeometry().topLeft();
+    sub->move(frame::TipWindowPosition(mainWindow->frameGeometry().size(),
+                                       sub->frameGeometry().size(), origin,
+                                       area->viewport()->size()));
+    QWindow *handle = mainWindow->windowHandle();
+    if (handle && mainWindow->isVisible() && !handle->isExposed() && !centreWhenShown) {
         centreWhenShown = area;
-        janela->installEventFilter(this);
+        handle->installEventFilter(this);
     }
 }
 
-bool frmDica::eventFilter(QObject *objeto, QEvent *event)
+bool frmDica::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && centreWhenShown
-        && objeto == centreWhenShown->window()->windowHandle()
+        && watched == centreWhenShown->window()->windowHandle()
         && centreWhenShown->window()->windowHandle()->isExposed()) {
-        objeto->removeEventFilter(this);
+        watched->removeEventFilter(this);
         QMdiArea *area = centreWhenShown;
         centreWhenShown = nullptr;
         Center(area);
     }
-    return QWidget::eventFilter(objeto, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmDica::LoadTips(const QString &NomeArquivo)
@@ -198,8 +198,8 @@ void frmDica::DicaProxima()
 
 void frmDica::cmdOK_Click()
 {
-    if (auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        moldura->close();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
     else
         close();
 }

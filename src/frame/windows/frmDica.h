@@ -37,7 +37,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The main window's first appearance on screen, for the centring.
-    bool eventFilter(QObject *objeto, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit frmDica(QWidget *parent = nullptr);

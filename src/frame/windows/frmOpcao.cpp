@@ -28,42 +28,43 @@ const CheckBoxRow CheckBoxes[] = {
     {5, true, "&Mostrar dicas ao iniciar", PixelsRect(120, 1470, 2055, 255)},
 };
 
-QPushButton *NewButton(QWidget *pai, const char *nome, const QString &texto, QRect posicao)
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place)
 {
-    auto *botao = new QPushButton(texto, pai);
-    botao->setObjectName(QString::fromLatin1(nome));
-    botao->setGeometry(posicao);
-    botao->setAutoDefault(false);
-    return botao;
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace
 
-frmOpcao::frmOpcao(Bars barras_, QWidget *parent) : QDialog(parent), bars(std::move(barras_))
+frmOpcao::frmOpcao(Bars mainWindowBars, QWidget *parent)
+    : QDialog(parent), bars(std::move(mainWindowBars))
 {
     setObjectName(QStringLiteral("frmOpcao"));
     setWindowTitle(QStringLiteral("Opções"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(platform::Pixels(5160), platform::Pixels(3300));
     // The layout is drawn for a small dialog font.
-    QFont fonte = font();
-    fonte.setPointSize(8);
-    setFont(fonte);
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
 
     fraExibir = new QGroupBox(QStringLiteral("Exibir"), this);
     fraExibir->setGeometry(PixelsRect(120, 60, 4905, 1815));
     fraGeral = new QGroupBox(QStringLiteral("Geral"), this);
     fraGeral->setGeometry(PixelsRect(120, 2070, 4905, 645));
 
-    for (const CheckBoxRow &caixa : CheckBoxes) {
-        auto *box = new QCheckBox(QString::fromUtf8(caixa.caption),
-                                  caixa.inView ? fraExibir : fraGeral);
-        box->setObjectName(QStringLiteral("chkOpcao%1").arg(caixa.index));
-        QRect posicao = caixa.place;
-        posicao.setHeight(std::max(posicao.height(), box->sizeHint().height()));
-        posicao.setWidth(std::max(posicao.width(), box->sizeHint().width()));
-        box->setGeometry(posicao);
-        chkOpcao[size_t(caixa.index)] = box;
+    for (const CheckBoxRow &row : CheckBoxes) {
+        auto *box = new QCheckBox(QString::fromUtf8(row.caption),
+                                  row.inView ? fraExibir : fraGeral);
+        box->setObjectName(QStringLiteral("chkOpcao%1").arg(row.index));
+        QRect place = row.place;
+        place.setHeight(std::max(place.height(), box->sizeHint().height()));
+        place.setWidth(std::max(place.width(), box->sizeHint().width()));
+        box->setGeometry(place);
+        chkOpcao[size_t(row.index)] = box;
         connect(box, &QCheckBox::toggled, this, &frmOpcao::chkOpcao_Click);
     }
 
@@ -76,26 +77,26 @@ frmOpcao::frmOpcao(Bars barras_, QWidget *parent) : QDialog(parent), bars(std::m
 
     // Our fonts run wider than the ones the layout was drawn for: widen the dialog so that no
     // box is cut off.
-    int excesso = 0;
+    int overflow = 0;
     for (QCheckBox *box : chkOpcao) {
-        const QWidget *moldura = box->parentWidget();
-        excesso = std::max(excesso, box->geometry().right() + 8 - moldura->width());
+        const QWidget *group = box->parentWidget();
+        overflow = std::max(overflow, box->geometry().right() + 8 - group->width());
     }
-    if (excesso > 0) {
-        setFixedWidth(width() + excesso);
-        for (QGroupBox *moldura : {fraExibir, fraGeral})
-            moldura->resize(moldura->width() + excesso, moldura->height());
-        for (QPushButton *botao : {cmdOK, cmdCancel, cmdApply})
-            botao->move(botao->x() + excesso, botao->y());
+    if (overflow > 0) {
+        setFixedWidth(width() + overflow);
+        for (QGroupBox *group : {fraExibir, fraGeral})
+            group->resize(group->width() + overflow, group->height());
+        for (QPushButton *button : {cmdOK, cmdCancel, cmdApply})
+            button->move(button->x() + overflow, button->y());
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmOpcao::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpcao::cmdCancel_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmOpcao::cmdApply_Click);
 
-    QWidget *ordem[] = {chkOpcao[0], chkOpcao[1], chkOpcao[2], chkOpcao[3], chkOpcao[4],
-                        cmdOK,       cmdCancel,   cmdApply,    chkOpcao[5]};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    QWidget *tabOrder[] = {chkOpcao[0], chkOpcao[1], chkOpcao[2], chkOpcao[3], chkOpcao[4],
+                           cmdOK,       cmdCancel,   cmdApply,    chkOpcao[5]};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Form_Load();
 }
@@ -103,12 +104,12 @@ frmOpcao::frmOpcao(Bars barras_, QWidget *parent) : QDialog(parent), bars(std::m
 void frmOpcao::Form_Load()
 {
     state.BeginLoad();
-    std::array<bool, frame::BarCount> visiveis{};
+    std::array<bool, frame::BarCount> shown{};
     for (int i = 0; i < frame::BarCount; ++i)
-        visiveis[size_t(i)] = !bars.isShown || bars.isShown(i);
-    const auto marcadas = frame::ReadOptions(visiveis);
+        shown[size_t(i)] = !bars.isShown || bars.isShown(i);
+    const auto checked = frame::ReadOptions(shown);
     for (int i = 0; i < frame::OptionCount; ++i)
-        chkOpcao[size_t(i)]->setChecked(marcadas[size_t(i)]);
+        chkOpcao[size_t(i)]->setChecked(checked[size_t(i)]);
     state.EndLoad();
     chkOpcao[0]->setFocus();
 }
@@ -121,14 +122,14 @@ void frmOpcao::chkOpcao_Click()
 
 void frmOpcao::cmdApply_Click()
 {
-    std::array<bool, frame::OptionCount> marcadas{};
+    std::array<bool, frame::OptionCount> checked{};
     for (int i = 0; i < frame::OptionCount; ++i)
-        marcadas[size_t(i)] = chkOpcao[size_t(i)]->isChecked();
-    frame::WriteOptions(marcadas);
+        checked[size_t(i)] = chkOpcao[size_t(i)]->isChecked();
+    frame::WriteOptions(checked);
     // The dialog does what it shows: the main window's bars follow the four view boxes.
     if (bars.isShown && bars.toggle) {
         for (int i = 0; i < frame::BarCount; ++i) {
-            if (bars.isShown(i) != marcadas[size_t(i)])
+            if (bars.isShown(i) != checked[size_t(i)])
                 bars.toggle(i);
         }
     }

@@ -28,7 +28,7 @@ public:
         std::function<void(int)> toggle;
     };
 
-    explicit frmOpcao(Bars bars, QWidget *parent = nullptr);
+    explicit frmOpcao(Bars mainWindowBars, QWidget *parent = nullptr);
 
     void cmdApply_Click();
     void cmdOK_Click();

@@ -17,22 +17,22 @@ using platform::PixelsRect;
 
 namespace {
 
-QLabel *NewLabel(QWidget *pai, const QString &nome, const QFont &fonte, const QRect &posicao)
+QLabel *NewLabel(QWidget *parent, const QString &name, const QFont &font, const QRect &place)
 {
-    auto *rotulo = new QLabel(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setFont(fonte);
-    rotulo->setGeometry(posicao);
-    return rotulo;
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
 }
 
-QFont MakeFont(const char *familia, qreal pontos, bool negrito, bool italico = false)
+QFont MakeFont(const char *family, qreal points, bool bold, bool italic = false)
 {
-    QFont fonte(QString::fromLatin1(familia));
-    fonte.setPointSizeF(pontos);
-    fonte.setBold(negrito);
-    fonte.setItalic(italico);
-    return fonte;
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
 }
 
 } // namespace
@@ -69,9 +69,9 @@ frmSobre::frmSobre(QWidget *parent) : QDialog(parent)
         link->setToolTip(frame::LinkTip(i));
         link->setProperty("Tag", frame::LinkTag(i));
         link->setCursor(Qt::PointingHandCursor);
-        QPalette azul = link->palette();
-        azul.setColor(QPalette::WindowText, QColor(26, 60, 140));
-        link->setPalette(azul);
+        QPalette linkPalette = link->palette();
+        linkPalette.setColor(QPalette::WindowText, QColor(26, 60, 140));
+        link->setPalette(linkPalette);
         link->adjustSize();
         link->installEventFilter(this);
         lblLink[size_t(i)] = link;
@@ -100,50 +100,50 @@ QRect frmSobre::LinkRect(int Index) const
 
 // The underline follows the pointer by screen rectangle alone, whatever window lies there;
 // the font is written only when it changes.
-void frmSobre::tmrSublinha_Timer(QPoint ponteiro)
+void frmSobre::tmrSublinha_Timer(QPoint cursorPos)
 {
     for (int i = 0; i < int(lblLink.size()); ++i) {
         QLabel *link = lblLink[size_t(i)];
-        const bool dentro = frame::IsInsideRect(LinkRect(i), ponteiro);
-        if (link->font().underline() != dentro) {
-            QFont fonte = link->font();
-            fonte.setUnderline(dentro);
-            link->setFont(fonte);
+        const bool inside = frame::IsInsideRect(LinkRect(i), cursorPos);
+        if (link->font().underline() != inside) {
+            QFont linkFont = link->font();
+            linkFont.setUnderline(inside);
+            link->setFont(linkFont);
         }
     }
 }
 
 void frmSobre::lblLink_Click(int Index)
 {
-    const QString etiqueta = lblLink.at(size_t(Index))->property("Tag").toString();
-    platform::OpenExternal(frame::LinkTarget(Index, etiqueta, windowTitle()));
+    const QString tag = lblLink.at(size_t(Index))->property("Tag").toString();
+    platform::OpenExternal(frame::LinkTarget(Index, tag, windowTitle()));
 }
 
-bool frmSobre::eventFilter(QObject *objeto, QEvent *event)
+bool frmSobre::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        auto *clique = static_cast<QMouseEvent *>(event);
+        auto *mouseEvent = static_cast<QMouseEvent *>(event);
         for (int i = 0; i < int(lblLink.size()); ++i) {
-            if (objeto == lblLink[size_t(i)] && clique->button() == Qt::LeftButton
-                && lblLink[size_t(i)]->rect().contains(clique->position().toPoint())) {
+            if (watched == lblLink[size_t(i)] && mouseEvent->button() == Qt::LeftButton
+                && lblLink[size_t(i)]->rect().contains(mouseEvent->position().toPoint())) {
                 lblLink_Click(i);
                 return true;
             }
         }
     }
-    return QDialog::eventFilter(objeto, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 // The background artwork: a quiet blue wash with a thin rule under the title.
 void frmSobre::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    QPainter pintor(this);
-    QLinearGradient fundo(0, 0, 0, height());
-    fundo.setColorAt(0.0, QColor(214, 228, 245));
-    fundo.setColorAt(1.0, QColor(250, 252, 255));
-    pintor.fillRect(rect(), fundo);
-    pintor.setPen(QPen(QColor(40, 80, 140), 2));
-    const int linha = lblTitulo->geometry().bottom() + 4;
-    pintor.drawLine(lblTitulo->x(), linha, width() - lblTitulo->x(), linha);
+    QPainter painter(this);
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0.0, QColor(214, 228, 245));
+    background.setColorAt(1.0, QColor(250, 252, 255));
+    painter.fillRect(rect(), background);
+    painter.setPen(QPen(QColor(40, 80, 140), 2));
+    const int ruleY = lblTitulo->geometry().bottom() + 4;
+    painter.drawLine(lblTitulo->x(), ruleY, width() - lblTitulo->x(), ruleY);
 }

@@ -19,7 +19,7 @@ public:
     explicit frmSobre(QWidget *parent = nullptr);
 
     // One tick of the underline timer with the pointer at a screen position.
-    void tmrSublinha_Timer(QPoint ponteiro);
+    void tmrSublinha_Timer(QPoint cursorPos);
     // A click on link Index (0 e-mail, 1 web site).
     void lblLink_Click(int Index);
     // The screen rectangle of a link label.
@@ -34,6 +34,6 @@ public:
     QPushButton *cmdOK = nullptr;
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };

@@ -14,11 +14,11 @@
 // The program's resources live in a static library: register them before the first read.
 static void LoadResources()
 {
-    static const bool carregados = [] {
+    static const bool registered = [] {
         Q_INIT_RESOURCE(resources);
         return true;
     }();
-    Q_UNUSED(carregados);
+    Q_UNUSED(registered);
 }
 
 namespace {
@@ -26,13 +26,13 @@ namespace {
 constexpr int PressureColumnWidth = platform::Pixels(390);
 constexpr int TemperatureColumnWidth = platform::Pixels(720);
 
-QList<QStringList> ReadTable(int tipo)
+QList<QStringList> ReadTable(int table)
 {
     LoadResources();
-    QFile arquivo(frame::SteamTableFile(tipo));
-    if (!arquivo.open(QIODevice::ReadOnly))
+    QFile file(frame::SteamTableFile(table));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    return frame::SteamTableRows(platform::FromCodepage1252(arquivo.readAll()));
+    return frame::SteamTableRows(platform::FromCodepage1252(file.readAll()));
 }
 
 } // namespace
@@ -77,35 +77,35 @@ void frmTabela::TabelaInicia(int Index)
 void frmTabela::TabelaPreenche()
 {
     setWindowTitle(frame::SteamTableTitle(TipoTabela));
-    const QList<QStringList> linhas = ReadTable(TipoTabela);
-    MSF->setRowCount(int(linhas.size()));
-    QStringList pressoes;
-    for (int linha = 0; linha < linhas.size(); ++linha) {
-        const QStringList &campos = linhas.at(linha);
-        pressoes << campos.first();
-        for (int coluna = 1; coluna < campos.size(); ++coluna) {
-            auto *celula = new QTableWidgetItem(campos.at(coluna));
-            celula->setTextAlignment(Qt::AlignCenter);
-            MSF->setItem(linha, coluna - 1, celula);
+    const QList<QStringList> rows = ReadTable(TipoTabela);
+    MSF->setRowCount(int(rows.size()));
+    QStringList pressures;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList &fields = rows.at(row);
+        pressures << fields.first();
+        for (int column = 1; column < fields.size(); ++column) {
+            auto *cell = new QTableWidgetItem(fields.at(column));
+            cell->setTextAlignment(Qt::AlignCenter);
+            MSF->setItem(row, column - 1, cell);
         }
     }
-    MSF->setVerticalHeaderLabels(pressoes);
+    MSF->setVerticalHeaderLabels(pressures);
 }
 
 // The grid fills the window below its top, less the window's own margins; a minimised window
 // or one too small for a grid leaves the grid as it is.
 void frmTabela::FitGrid()
 {
-    auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget());
-    const QSize externo = moldura ? moldura->size() : frameGeometry().size();
-    const bool minimizada = moldura ? moldura->isMinimized() : isMinimized();
-    const std::optional<QSize> tamanho =
-        frame::SteamGridSize(externo, MSF->y(), minimizada);
-    if (!tamanho)
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    const QSize outerSize = sub ? sub->size() : frameGeometry().size();
+    const bool minimized = sub ? sub->isMinimized() : isMinimized();
+    const std::optional<QSize> gridSize =
+        frame::SteamGridSize(outerSize, MSF->y(), minimized);
+    if (!gridSize)
         return;
     // Our frames are thinner than the margins allow for: never reach past the client area.
-    MSF->resize(std::min(tamanho->width(), width()),
-                std::min(tamanho->height(), height() - MSF->y()));
+    MSF->resize(std::min(gridSize->width(), width()),
+                std::min(gridSize->height(), height() - MSF->y()));
 }
 
 void frmTabela::resizeEvent(QResizeEvent *event)
