@@ -124,10 +124,10 @@ QByteArray TextItem(const QString &text)
 
 CaseFileReading Refused()
 {
-    CaseFileReading leitura;
-    leitura.stop = CaseFileReading::BeyondLimits;
-    leitura.error = {ErrorEndOfFile, QString::fromUtf8("Arquivo danificado ou grande demais")};
-    return leitura;
+    CaseFileReading reading;
+    reading.stop = CaseFileReading::BeyondLimits;
+    reading.error = {ErrorEndOfFile, QString::fromUtf8("Arquivo danificado ou grande demais")};
+    return reading;
 }
 
 } // namespace
@@ -136,74 +136,74 @@ CaseFileReading ReadCase(const QByteArray &bytes)
 {
     if (bytes.size() > MaxCaseBytes)
         return Refused();
-    CaseFileReading leitura;
-    CaseFile &caso = leitura.caseFile;
+    CaseFileReading reading;
+    CaseFile &caseFile = reading.caseFile;
     const QString text = platform::FromCodepage1252(bytes);
-    ItemReader itens(text);
+    ItemReader items(text);
 
     // Header items in order; the first missing or invalid one ends the read.
-    std::optional<FileError> erro;
+    std::optional<FileError> error;
     auto item = [&]() -> std::optional<QString> {
-        if (erro)
+        if (error)
             return std::nullopt;
-        std::optional<QString> lido = itens.next();
-        if (!lido)
-            erro = {ErrorEndOfFile, QString::fromUtf8("Entrada após o final do arquivo")};
-        return lido;
+        std::optional<QString> found = items.next();
+        if (!found)
+            error = {ErrorEndOfFile, QString::fromUtf8("Entrada após o final do arquivo")};
+        return found;
     };
-    auto texto = [&](QString &destino) {
-        if (const std::optional<QString> lido = item()) {
-            destino = *lido;
-            ++leitura.itemsRead;
+    auto readText = [&](QString &target) {
+        if (const std::optional<QString> found = item()) {
+            target = *found;
+            ++reading.itemsRead;
         }
     };
     // A selector index, -1 (nothing selected) up to the selector's last entry; the fluid
     // index is the number of the item's first character alone.
-    auto indice = [&](int &destino, int ultimo, bool primeiroCaractere) {
-        const std::optional<QString> lido = item();
-        if (!lido)
+    auto readIndex = [&](int &target, int last, bool firstCharacterOnly) {
+        const std::optional<QString> found = item();
+        if (!found)
             return;
-        const std::optional<int> valor = WholeNumber(primeiroCaractere ? lido->left(1) : *lido);
-        if (!valor || *valor < -1 || *valor > ultimo) {
-            erro = {ErrorInvalidValue, QString::fromUtf8("Valor de propriedade inválido")};
+        const std::optional<int> index = WholeNumber(firstCharacterOnly ? found->left(1) : *found);
+        if (!index || *index < -1 || *index > last) {
+            error = {ErrorInvalidValue, QString::fromUtf8("Valor de propriedade inválido")};
             return;
         }
-        destino = *valor;
-        ++leitura.itemsRead;
+        target = *index;
+        ++reading.itemsRead;
     };
-    texto(caso.date);
-    texto(caso.serviceOrder);
-    texto(caso.client);
-    indice(caso.plate, MaxPlateIndex, false);
-    indice(caso.fluid, MaxFluidIndex, true);
-    texto(caso.fluidText);
-    indice(caso.tap, MaxTapIndex, false);
-    texto(caso.tag);
-    if (itens.tooLong())
+    readText(caseFile.date);
+    readText(caseFile.serviceOrder);
+    readText(caseFile.client);
+    readIndex(caseFile.plate, MaxPlateIndex, false);
+    readIndex(caseFile.fluid, MaxFluidIndex, true);
+    readText(caseFile.fluidText);
+    readIndex(caseFile.tap, MaxTapIndex, false);
+    readText(caseFile.tag);
+    if (items.tooLong())
         return Refused();
-    if (erro) {
-        leitura.stop = CaseFileReading::HeaderError;
-        leitura.error = *erro;
-        return leitura;
+    if (error) {
+        reading.stop = CaseFileReading::HeaderError;
+        reading.error = *error;
+        return reading;
     }
 
     // Field records: a failing step is skipped and the next one runs.
-    while (itens.skipToNextItem()) {
-        if (int(caso.fields.size()) >= MaxFieldRecords)
+    while (items.skipToNextItem()) {
+        if (int(caseFile.fields.size()) >= MaxFieldRecords)
             return Refused();
-        const std::optional<int> campo = WholeNumber(*itens.next());
-        const std::optional<QString> valor = itens.next();
-        const std::optional<QString> unidade = itens.next();
-        if (!campo || !HasValueBox(*campo))
+        const std::optional<int> field = WholeNumber(*items.next());
+        const std::optional<QString> value = items.next();
+        const std::optional<QString> unit = items.next();
+        if (!field || !HasValueBox(*field))
             continue;
-        FieldRecord registro{*campo, valor, std::nullopt};
-        if (unidade && HasUnitList(*campo))
-            registro.unit = WholeNumber(*unidade);
-        caso.fields.push_back(registro);
+        FieldRecord record{*field, value, std::nullopt};
+        if (unit && HasUnitList(*field))
+            record.unit = WholeNumber(*unit);
+        caseFile.fields.push_back(record);
     }
-    if (itens.tooLong())
+    if (items.tooLong())
         return Refused();
-    return leitura;
+    return reading;
 }
 
 CaseFileReading ReadCaseFile(const QString &path)
@@ -226,30 +226,30 @@ CaseFileReading ReadCaseFile(const QString &path)
     return ReadCase(file.read(MaxCaseBytes + 1));
 }
 
-QByteArray WriteCase(const CaseFile &caso)
+QByteArray WriteCase(const CaseFile &caseFile)
 {
     const QByteArray crlf("\r\n");
     QByteArray bytes;
-    bytes += TextItem(caso.date) + crlf;
-    bytes += TextItem(caso.serviceOrder) + crlf;
-    bytes += TextItem(caso.client) + crlf;
-    bytes += QByteArray::number(caso.plate) + crlf;
+    bytes += TextItem(caseFile.date) + crlf;
+    bytes += TextItem(caseFile.serviceOrder) + crlf;
+    bytes += TextItem(caseFile.client) + crlf;
+    bytes += QByteArray::number(caseFile.plate) + crlf;
     // The fluid line: index, comma, blanks up to column 5, then the item text.
-    bytes += (QByteArray::number(caso.fluid) + ',').leftJustified(4, ' ')
-        + TextItem(caso.fluidText) + crlf;
-    bytes += QByteArray::number(caso.tap) + crlf;
-    bytes += TextItem(caso.tag) + crlf;
-    for (const FieldRecord &registro : caso.fields) {
-        bytes += QByteArray::number(registro.field) + ','
-            + TextItem(registro.text.value_or(QString())) + ','
-            + QByteArray::number(registro.unit.value_or(0)) + crlf;
+    bytes += (QByteArray::number(caseFile.fluid) + ',').leftJustified(4, ' ')
+        + TextItem(caseFile.fluidText) + crlf;
+    bytes += QByteArray::number(caseFile.tap) + crlf;
+    bytes += TextItem(caseFile.tag) + crlf;
+    for (const FieldRecord &record : caseFile.fields) {
+        bytes += QByteArray::number(record.field) + ','
+            + TextItem(record.text.value_or(QString())) + ','
+            + QByteArray::number(record.unit.value_or(0)) + crlf;
     }
     return bytes;
 }
 
-std::optional<FileError> WriteCaseFile(const QString &path, const CaseFile &caso)
+std::optional<FileError> WriteCaseFile(const QString &path, const CaseFile &caseFile)
 {
-    return platform::WriteFileAtomically(path, WriteCase(caso));
+    return platform::WriteFileAtomically(path, WriteCase(caseFile));
 }
 
 } // namespace calculation

@@ -96,9 +96,9 @@ CaseFileReading ReadCaseFile(const QString &path);
 // The bytes of a case file. A double quote inside a text is written as two single quotes
 // (the format has no escape); characters outside Windows-1252 become "?"; a text item is cut
 // to MaxItemLength characters.
-QByteArray WriteCase(const CaseFile &caso);
+QByteArray WriteCase(const CaseFile &caseFile);
 // Writes the case file through a temporary file in the same folder, replacing `path` only
 // when everything was written; on failure the old file is intact and the error returned.
-std::optional<FileError> WriteCaseFile(const QString &path, const CaseFile &caso);
+std::optional<FileError> WriteCaseFile(const QString &path, const CaseFile &caseFile);
 
 } // namespace calculation

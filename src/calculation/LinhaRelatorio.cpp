@@ -15,65 +15,65 @@ constexpr int LabelColumn = 33;
 // Room for the value, the unit and the second leader: 78 - 35 - 2 blanks.
 constexpr int ValueAndUnitWidth = LineWidth - LabelColumn - 4;
 
-QChar FirstOr(const QString &fill, char padrao)
+QChar FirstOr(const QString &fill, char fallback)
 {
-    return fill.isEmpty() ? QLatin1Char(padrao) : fill.at(0);
+    return fill.isEmpty() ? QLatin1Char(fallback) : fill.at(0);
 }
 
-void Repeat(QString &linha, QChar c, qsizetype count)
+void Repeat(QString &line, QChar c, qsizetype count)
 {
     if (count > 0)
-        linha.resize(linha.size() + count, c);
+        line.resize(line.size() + count, c);
 }
 
 // The line, after prefix (the report item's blank, or nothing), built in one buffer.
-QString BuildLine(QLatin1StringView prefix, const QString &rotulo, const QString &valor,
-                  const QString &unidade)
+QString BuildLine(QLatin1StringView prefix, const QString &label, const QString &value,
+                  const QString &unit)
 {
     const QChar espaco = FirstOr(Espaco, ' ');
     const QChar sublinha = FirstOr(Sublinha, '_');
-    QString linha;
-    linha.reserve(prefix.size() + std::max<qsizetype>(LineWidth, 35 + valor.size()));
-    linha += prefix;
-    linha += rotulo;
-    linha += espaco;
-    Repeat(linha, sublinha, LabelColumn - rotulo.size());
-    linha += espaco;
-    linha += valor;
-    if (!unidade.isEmpty()) {
-        const qsizetype leader = ValueAndUnitWidth - valor.size() - unidade.size();
+    QString line;
+    line.reserve(prefix.size() + std::max<qsizetype>(LineWidth, 35 + value.size()));
+    line += prefix;
+    line += label;
+    line += espaco;
+    Repeat(line, sublinha, LabelColumn - label.size());
+    line += espaco;
+    line += value;
+    if (!unit.isEmpty()) {
+        const qsizetype leader = ValueAndUnitWidth - value.size() - unit.size();
         if (leader >= 0) {
-            linha += espaco;
-            Repeat(linha, sublinha, leader);
-            linha += espaco;
-            linha += unidade;
+            line += espaco;
+            Repeat(line, sublinha, leader);
+            line += espaco;
+            line += unit;
         }
     }
-    return linha;
+    return line;
 }
 
 } // namespace
 
-QString LinhaRelatorio(const QString &rotulo, const QString &valor, const QString &unidade)
+QString LinhaRelatorio(const QString &label, const QString &value, const QString &unit)
 {
-    return BuildLine(QLatin1StringView(), rotulo, valor, unidade);
+    return BuildLine(QLatin1StringView(), label, value, unit);
 }
 
-QString ReportItem(const QString &rotulo, const QString &valor, const QString &unidade)
+QString ReportItem(const QString &label, const QString &value, const QString &unit)
 {
-    return BuildLine(QLatin1StringView(" "), rotulo, valor, unidade);
+    return BuildLine(QLatin1StringView(" "), label, value, unit);
 }
 
-QString TitleLine(const QString &titulo)
+QString TitleLine(const QString &title)
 {
-    const int n = int(platform::RoundHalfEven(double(LineWidth - titulo.size()) / 2.0));
+    const int n = int(platform::RoundHalfEven(double(LineWidth - title.size()) / 2.0));
     const QString fill(std::max(n, 0), QLatin1Char('='));
-    return fill + titulo + fill;
+    return fill + title + fill;
 }
 
-QString ReportItem(const QString &linha)
+QString ReportItem(const QString &line)
 {
-    return QLatin1Char(' ') + linha;
+    return QLatin1Char(' ') + line;
 }
 
 namespace {
@@ -94,17 +94,17 @@ double DecimalPower(int k, double calculated)
 
 } // namespace
 
-double Arredonda(double valor, int digitos)
+double Arredonda(double value, int digitos)
 {
-    if (!(valor > 0) || !std::isfinite(valor))
-        return valor;
-    const int e = int(std::floor(std::log(valor) / std::log(10.0)));
+    if (!(value > 0) || !std::isfinite(value))
+        return value;
+    const int e = int(std::floor(std::log(value) / std::log(10.0)));
     const int k = digitos - e;
-    const double escala = std::pow(10.0, k);
+    const double scale = std::pow(10.0, k);
     // The divisor is the power of ten as its text reads back, as the rounding always did.
-    const double m = DecimalPower(k, escala);
-    const double arredondado = std::floor(valor * escala + 0.5) / m;
-    return std::isfinite(arredondado) ? arredondado : valor;
+    const double m = DecimalPower(k, scale);
+    const double rounded = std::floor(value * scale + 0.5) / m;
+    return std::isfinite(rounded) ? rounded : value;
 }
 
 } // namespace calculation

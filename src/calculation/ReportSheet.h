@@ -26,7 +26,7 @@ ReportHeader ReportLabels();
 
 // The header's date text of a moment: the short time, " - " and the long date, in the
 // program's regional conventions ("10:15 - quarta-feira, 9 de dezembro de 2026").
-QString DateTimeText(const QDateTime &momento);
+QString DateTimeText(const QDateTime &moment);
 
 // Column header of the report list, 79 characters: " Descrição", "Valor" in columns 37 to 41,
 // "Escala" in columns 74 to 79.
@@ -35,10 +35,10 @@ QString ColumnHeader();
 // The lines of the exported file: rule with " Data Sheet ", the three header lines (label
 // without its leading blank, a blank, the text), every list item without its first character,
 // closing rule.
-QStringList ExportedLines(const ReportHeader &header, const QStringList &itens);
+QStringList ExportedLines(const ReportHeader &header, const QStringList &items);
 
 // The file's bytes: Windows-1252, every line ended with CR LF.
-QByteArray ExportedBytes(const QStringList &linhas);
+QByteArray ExportedBytes(const QStringList &lines);
 
 // The longest proposed export name in UTF-8 bytes: a file name holds 255, and the save dialog
 // adds ".txt" or ".doc".
@@ -49,7 +49,7 @@ constexpr qsizetype MaxExportNameBytes = 255 - 4;
 // characters : * ? " < > | and control characters) becomes "_", and so does every dot of a
 // name made only of dots ("." and ".." are folders); a longer name than MaxExportNameBytes is
 // cut to fit, never inside a character.
-QString ExportFileName(const QString &cliente);
+QString ExportFileName(const QString &client);
 
 // One printed line: its font and its pieces of text, each starting at a column (character
 // cells of the line's font, counted from 1). A line without pieces is an empty line.
@@ -68,7 +68,7 @@ struct PrintedLine {
 // The printed page: "Data Sheet" in the title font after two empty lines, then in the text
 // font the date (no label), the service order and client (label at 9, text at 29), the column
 // header and every list item at column 9.
-QList<PrintedLine> PrintLayout(const ReportHeader &header, const QString &cabecalhoColunas,
-                               const QStringList &itens);
+QList<PrintedLine> PrintLayout(const ReportHeader &header, const QString &columnHeader,
+                               const QStringList &items);
 
 } // namespace calculation

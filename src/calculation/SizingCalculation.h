@@ -71,8 +71,8 @@ public:
     virtual void addReportItem(const QString &item) = 0;
     // A completed run: the report window's header fields (txtData, txtOS, txtCliente) and
     // caption are set, and it is shown in front.
-    virtual void showReport(const QString &data, const QString &os, const QString &cliente,
-                            const QString &caption) = 0;
+    virtual void showReport(const QString &date, const QString &serviceOrder,
+                            const QString &client, const QString &caption) = 0;
 };
 
 // The values of one run, for the window (Campo, Escala, DiamTubo are its variables) and for
