@@ -11,37 +11,37 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
-void AbreJanela(bool abrir, QString &caminho)
+void AbreJanela(bool abrir, QString &arquivo)
 {
     QCoreApplication::processEvents();
-    ChildWindowHost *principal = ChildWindowHost::Loaded();
-    if (!principal)
+    ChildWindowHost *host = ChildWindowHost::Loaded();
+    if (!host)
         return;
     if (abrir) {
         if (!QFileInfo(PathSaves()).isDir())
             QDir().mkpath(PathSaves());
-        if (caminho.isEmpty()) {
-            const auto escolhido = platform::ShowOpen(frmCalcQuirasol::OpenRequest());
-            if (!escolhido)
+        if (arquivo.isEmpty()) {
+            const auto chosen = platform::ShowOpen(frmCalcQuirasol::OpenRequest());
+            if (!chosen)
                 return;
-            caminho = *escolhido;
+            arquivo = *chosen;
         }
-        if (!QFileInfo(caminho).isFile()) {
+        if (!QFileInfo(arquivo).isFile()) {
             platform::MsgBox(QStringLiteral("Arquivo não encontrado"), platform::vbExclamation,
-                             caminho);
+                             arquivo);
             return;
         }
     }
 
-    auto *janela = new frmCalcQuirasol;
-    QMdiSubWindow *quadro = principal->AddChild(janela);
+    auto *window = new frmCalcQuirasol;
+    QMdiSubWindow *subWindow = host->AddChild(window);
     if (abrir) {
-        janela->QuraOpen(caminho);
+        window->QuraOpen(arquivo);
     } else {
         ++ContadorCalculos();
-        janela->setCaption(calculation::NewCaseTitle(int(ContadorCalculos())));
+        window->setCaption(calculation::NewCaseTitle(int(ContadorCalculos())));
     }
-    principal->ActivateChild(quadro);
-    janela->setFocus();
-    principal->Atualiza();
+    host->ActivateChild(subWindow);
+    window->setFocus();
+    host->Atualiza();
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // abrir false: a new untitled case, titled by the raised ContadorCalculos() of the program
-// state; true: the case file `caminho`, or, when it is empty, the one the user picks in the
-// open dialog (written back into `caminho`). The case window goes into the loaded main
+// state; true: the case file `arquivo`, or, when it is empty, the one the user picks in the
+// open dialog (written back into `arquivo`). The case window goes into the loaded main
 // window; without one nothing opens.
-void AbreJanela(bool abrir, QString &caminho);
+void AbreJanela(bool abrir, QString &arquivo);

@@ -10,8 +10,8 @@ inline bool IsControlEnabled(const QWidget *w)
     return w && !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
-inline void SetControlEnabled(QWidget *w, bool habilitado)
+inline void SetControlEnabled(QWidget *w, bool enabled)
 {
     if (w)
-        w->setEnabled(habilitado);
+        w->setEnabled(enabled);
 }

@@ -6,9 +6,9 @@
 
 namespace calculation {
 
-QFont PrintFont(PrintedLine::Font fonte)
+QFont PrintFont(PrintedLine::Font kind)
 {
-    if (fonte == PrintedLine::Title) {
+    if (kind == PrintedLine::Title) {
         QFont font(QStringLiteral("Arial Black"));
         font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Arial"),
                           QStringLiteral("Liberation Sans")});
@@ -26,39 +26,39 @@ QFont PrintFont(PrintedLine::Font fonte)
     return font;
 }
 
-QString PrintLines(QPrinter &printer, const QList<PrintedLine> &linhas)
+QString PrintLines(QPrinter &printer, const QList<PrintedLine> &lines)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("Não foi possível iniciar a impressão.");
-    const qreal alturaPagina = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     bool ok = true;
     qreal y = 0;
     // The top of the next line of the given height, on a new page when it would not fit.
-    auto proximaLinha = [&](qreal altura) {
-        if (y > 0 && y + altura > alturaPagina) {
+    auto newPageIfFull = [&](qreal height) {
+        if (y > 0 && y + height > pageHeight) {
             ok = printer.newPage() && ok;
             y = 0;
         }
     };
-    for (const PrintedLine &linha : linhas) {
-        painter.setFont(PrintFont(linha.font));
-        const QFontMetricsF metricas(painter.font(), painter.device());
-        const qreal celula = metricas.averageCharWidth();
-        const qreal altura = metricas.lineSpacing();
-        proximaLinha(altura);
+    for (const PrintedLine &line : lines) {
+        painter.setFont(PrintFont(line.font));
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const qreal cellWidth = metrics.averageCharWidth();
+        const qreal height = metrics.lineSpacing();
+        newPageIfFull(height);
         qreal x = 0;
-        for (const PrintedLine::Piece &peca : linha.pieces) {
-            const qreal coluna = (peca.column - 1) * celula;
+        for (const PrintedLine::Piece &piece : line.pieces) {
+            const qreal columnX = (piece.column - 1) * cellWidth;
             // A column already passed continues on the next line, as a tab stop does.
-            if (x > coluna) {
-                y += altura;
-                proximaLinha(altura);
+            if (x > columnX) {
+                y += height;
+                newPageIfFull(height);
             }
-            painter.drawText(QPointF(coluna, y + metricas.ascent()), peca.text);
-            x = coluna + metricas.horizontalAdvance(peca.text);
+            painter.drawText(QPointF(columnX, y + metrics.ascent()), piece.text);
+            x = columnX + metrics.horizontalAdvance(piece.text);
         }
-        y += altura;
+        y += height;
     }
     if (!painter.end() || !ok)
         return QStringLiteral("A impressão não pôde ser concluída.");

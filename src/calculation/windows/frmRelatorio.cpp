@@ -55,8 +55,8 @@ frmRelatorio::~frmRelatorio() = default;
 
 void frmRelatorio::createControls()
 {
-    const calculation::ReportHeader rotulos = calculation::ReportLabels();
-    const QFont fixa = FixedFont();
+    const calculation::ReportHeader labels = calculation::ReportLabels();
+    const QFont fixed = FixedFont();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,24 +65,24 @@ void frmRelatorio::createControls()
     // At the top-left corner in any window size: the controls keep their design size.
     layout->addWidget(picTodos, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    auto rotulo = [&](const QString &texto, int top) {
-        auto *label = new QLabel(texto, picTodos);
-        label->setFont(fixa);
+    auto makeLabel = [&](const QString &text, int top) {
+        auto *label = new QLabel(text, picTodos);
+        label->setFont(fixed);
         label->setGeometry(Pixels(30), Pixels(top), Pixels(1995), Pixels(285));
         return label;
     };
-    auto caixa = [&](const QString &texto, int top) {
-        auto *edit = new QLineEdit(texto, picTodos);
-        edit->setFont(fixa);
+    auto makeBox = [&](const QString &text, int top) {
+        auto *edit = new QLineEdit(text, picTodos);
+        edit->setFont(fixed);
         edit->setGeometry(Pixels(2130), Pixels(top), Pixels(6435), Pixels(330));
         return edit;
     };
-    lblData = rotulo(rotulos.dateLabel, 90);
-    txtData = caixa(QStringLiteral("Abrindo"), 60);
-    lblOS = rotulo(rotulos.serviceOrderLabel, 480);
-    txtOS = caixa(QString(), 450);
-    lblCliente = rotulo(rotulos.clientLabel, 870);
-    txtCliente = caixa(QString(), 840);
+    lblData = makeLabel(labels.dateLabel, 90);
+    txtData = makeBox(QStringLiteral("Abrindo"), 60);
+    lblOS = makeLabel(labels.serviceOrderLabel, 480);
+    txtOS = makeBox(QString(), 450);
+    lblCliente = makeLabel(labels.clientLabel, 870);
+    txtCliente = makeBox(QString(), 840);
     for (QLineEdit *edit : {txtData, txtOS, txtCliente})
         edit->installEventFilter(this);
 
@@ -95,21 +95,21 @@ void frmRelatorio::createControls()
     connect(cmdAgora, &QPushButton::clicked, this, &frmRelatorio::cmdAgora_Click);
 
     lstRelatorio = new QListWidget(picTodos);
-    lstRelatorio->setFont(fixa);
+    lstRelatorio->setFont(fixed);
     // The design width, or more where the fixed-pitch font needs it for a whole line.
-    const int largura = qMax(Pixels(8715),
-                             QFontMetrics(fixa).horizontalAdvance(QString(80, QLatin1Char('M')))
-                                 + 2 * lstRelatorio->frameWidth()
-                                 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    lstRelatorio->setGeometry(0, Pixels(1515), largura, Pixels(3180));
-    picTodos->setFixedSize(largura + Pixels(30), Pixels(4740));
+    const int listWidth =
+        qMax(Pixels(8715), QFontMetrics(fixed).horizontalAdvance(QString(80, QLatin1Char('M')))
+                               + 2 * lstRelatorio->frameWidth()
+                               + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    lstRelatorio->setGeometry(0, Pixels(1515), listWidth, Pixels(3180));
+    picTodos->setFixedSize(listWidth + Pixels(30), Pixels(4740));
 
     auto *shpMenu = new QFrame(picTodos);
     shpMenu->setFrameShape(QFrame::Box);
-    shpMenu->setGeometry(0, Pixels(1260), largura, Pixels(285));
+    shpMenu->setGeometry(0, Pixels(1260), listWidth, Pixels(285));
     lblMenu = new QLabel(calculation::ColumnHeader(), picTodos);
-    lblMenu->setFont(fixa);
-    lblMenu->setGeometry(Pixels(30), Pixels(1275), largura - Pixels(30), Pixels(255));
+    lblMenu->setFont(fixed);
+    lblMenu->setGeometry(Pixels(30), Pixels(1275), listWidth - Pixels(30), Pixels(255));
 }
 
 void frmRelatorio::createMenus()
@@ -144,20 +144,20 @@ QWidget *frmRelatorio::mdiFrame()
 void frmRelatorio::Show()
 {
     show();
-    QWidget *janela = mdiFrame();
-    janela->show();
+    QWidget *container = mdiFrame();
+    container->show();
     ZOrder();
     // Its left and top edges, where the header labels are, in view.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela))
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(container))
         ShowTopLeftCorner(sub);
 }
 
 void frmRelatorio::ZOrder()
 {
-    QWidget *janela = mdiFrame();
-    janela->raise();
-    janela->activateWindow();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela); sub && sub->mdiArea())
+    QWidget *container = mdiFrame();
+    container->raise();
+    container->activateWindow();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(container); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
 }
 
@@ -165,23 +165,23 @@ void frmRelatorio::Unload()
 {
     unloading = true;
     Form_Deactivate();
-    QWidget *janela = mdiFrame();
-    janela->hide();
-    janela->deleteLater();
+    QWidget *container = mdiFrame();
+    container->hide();
+    container->deleteLater();
 }
 
-bool frmRelatorio::eventFilter(QObject *objeto, QEvent *evento)
+bool frmRelatorio::eventFilter(QObject *watched, QEvent *event)
 {
     // The menu's shortcuts come before the header boxes' own keys (Ctrl+A opens a case).
-    if (MenuBeforeTextBox(ownMenuBar, objeto, evento))
+    if (MenuBeforeTextBox(ownMenuBar, watched, event))
         return true;
-    return QWidget::eventFilter(objeto, evento);
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmRelatorio::closeEvent(QCloseEvent *event)
 {
-    const ChildWindowHost *principal = ChildWindowHost::Loaded();
-    if (unloading || (principal && principal->IsClosing())) {
+    const ChildWindowHost *host = ChildWindowHost::Loaded();
+    if (unloading || (host && host->IsClosing())) {
         Form_Deactivate();
         event->accept();
         return;
@@ -204,9 +204,9 @@ void frmRelatorio::cmdAgora_Click()
     txtData->setFocus();
 }
 
-void frmRelatorio::SetBusy(bool ocupado)
+void frmRelatorio::SetBusy(bool busy)
 {
-    if (ocupado)
+    if (busy)
         busyState.Begin(this);
     else
         busyState.End();
@@ -220,10 +220,10 @@ calculation::ReportHeader frmRelatorio::Header() const
 
 QStringList frmRelatorio::Items() const
 {
-    QStringList itens;
+    QStringList items;
     for (int i = 0; i < lstRelatorio->count(); ++i)
-        itens << lstRelatorio->item(i)->text();
-    return itens;
+        items << lstRelatorio->item(i)->text();
+    return items;
 }
 
 void frmRelatorio::mnuArquivoExportarRelatorio_Click()
@@ -231,44 +231,44 @@ void frmRelatorio::mnuArquivoExportarRelatorio_Click()
     SetBusy(true);
     // A folder that cannot be made shows up as the file's write error below.
     QDir().mkpath(PathRelatorios());
-    platform::FileDialogRequest pedido;
-    pedido.title = QStringLiteral("Exportar relatório");
-    pedido.filter = QStringLiteral(
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Exportar relatório");
+    request.filter = QStringLiteral(
         "Documentos de texto (*.txt)|*.txt|Documentos de Word (*.doc)|*.doc");
-    pedido.flags = platform::FileDialogFlags;
-    pedido.initialDir = PathRelatorios();
-    pedido.fileName = calculation::ExportFileName(txtCliente->text());
-    const std::optional<QString> escolhido = platform::ShowSave(pedido);
+    request.flags = platform::FileDialogFlags;
+    request.initialDir = PathRelatorios();
+    request.fileName = calculation::ExportFileName(txtCliente->text());
+    const std::optional<QString> chosen = platform::ShowSave(request);
     Show();
-    if (!escolhido) {
+    if (!chosen) {
         SetBusy(false);
         return;
     }
-    const auto erro = platform::WriteFileAtomically(
-        *escolhido,
+    const auto error = platform::WriteFileAtomically(
+        *chosen,
         calculation::ExportedBytes(calculation::ExportedLines(Header(), Items())));
-    if (erro) {
+    if (error) {
         SetBusy(false);
-        MostraErro(erro->number, erro->description);
+        MostraErro(error->number, error->description);
         return;
     }
-    platform::OpenExternal(*escolhido);
+    platform::OpenExternal(*chosen);
     SetBusy(false);
 }
 
 void frmRelatorio::mnuArquivoImprimir_Click()
 {
-    int copias = 1;
-    if (!ConfiguraImpressora(false, &copias))
+    int copies = 1;
+    if (!ConfiguraImpressora(false, &copies))
         return;
     QPrinter &printer = platform::ProgramPrinter();
-    printer.setCopyCount(copias);
+    printer.setCopyCount(copies);
     SetBusy(true);
-    const QString erro = calculation::PrintLines(
+    const QString error = calculation::PrintLines(
         printer, calculation::PrintLayout(Header(), lblMenu->text(), Items()));
     SetBusy(false);
-    if (!erro.isEmpty())
-        MostraErro(ErrorPrinter, erro);
+    if (!error.isEmpty())
+        MostraErro(ErrorPrinter, error);
 }
 
 void frmRelatorio::Atualiza()
@@ -279,9 +279,9 @@ void frmRelatorio::Atualiza()
 void frmRelatorio::Form_Activate()
 {
     active = true;
-    if (ChildWindowHost *principal = ChildWindowHost::Loaded()) {
-        principal->EnableButton(QStringLiteral("Imprimir"), true);
-        principal->EnableButton(QStringLiteral("Exportar"), true);
+    if (ChildWindowHost *host = ChildWindowHost::Loaded()) {
+        host->EnableButton(QStringLiteral("Imprimir"), true);
+        host->EnableButton(QStringLiteral("Exportar"), true);
     }
     CopyViewChecks();
     Atualiza();
@@ -292,8 +292,8 @@ void frmRelatorio::Form_Deactivate()
     if (!active)
         return;
     active = false;
-    if (ChildWindowHost *principal = ChildWindowHost::Loaded()) {
-        principal->EnableButton(QStringLiteral("Imprimir"), false);
-        principal->EnableButton(QStringLiteral("Exportar"), false);
+    if (ChildWindowHost *host = ChildWindowHost::Loaded()) {
+        host->EnableButton(QStringLiteral("Imprimir"), false);
+        host->EnableButton(QStringLiteral("Exportar"), false);
     }
 }

@@ -65,7 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -74,7 +74,7 @@ private:
     void mnuArquivoFechar_Click();
     // The window, or the MDI frame that holds it.
     QWidget *mdiFrame();
-    void SetBusy(bool ocupado);
+    void SetBusy(bool busy);
     calculation::ReportHeader Header() const;
     QStringList Items() const;
 
