@@ -246,28 +246,28 @@ QString UserConfigFolder()
 QString CaseExtensionType()
 {
     QXmlStreamReader xml(ReadText(MimePackageFile()));
-    QString tipo;
+    QString type;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"mime-type") {
-            tipo = xml.attributes().value(QLatin1String("type")).toString();
+            type = xml.attributes().value(QLatin1String("type")).toString();
         } else if (xml.name() == u"glob") {
-            const QStringView padrao = xml.attributes().value(QLatin1String("pattern"));
-            if (padrao.compare(kGlob, Qt::CaseInsensitive) == 0)
-                return tipo;
+            const QStringView pattern = xml.attributes().value(QLatin1String("pattern"));
+            if (pattern.compare(kGlob, Qt::CaseInsensitive) == 0)
+                return type;
         }
     }
     return {};
 }
 
-bool WriteMimePackage(const QString &tipo, const QString &descricao)
+bool WriteMimePackage(const QString &type, const QString &description)
 {
     QByteArray xml;
     xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    xml += "  <mime-type type=\"" + tipo.toHtmlEscaped().toUtf8() + "\">\n";
-    xml += "    <comment>" + descricao.toHtmlEscaped().toUtf8() + "</comment>\n";
+    xml += "  <mime-type type=\"" + type.toHtmlEscaped().toUtf8() + "\">\n";
+    xml += "    <comment>" + description.toHtmlEscaped().toUtf8() + "</comment>\n";
     xml += "    <icon name=\"" + CaseIconName.toUtf8() + "\"/>\n";
     xml += "    <glob pattern=\"" + kGlob.toUtf8() + "\"/>\n";
     xml += "  </mime-type>\n</mime-info>\n";
@@ -277,10 +277,10 @@ bool WriteMimePackage(const QString &tipo, const QString &descricao)
 QString CaseOpenCommand()
 {
     QString desktopId = CaseDesktopFile;
-    const std::optional<QString> padrao =
+    const std::optional<QString> defaults =
         KeyValue(ReadText(MimeApps()), QStringLiteral("Default Applications"), CaseMimeType);
-    if (padrao) {
-        const QString first = padrao->split(u';', Qt::SkipEmptyParts).value(0).trimmed();
+    if (defaults) {
+        const QString first = defaults->split(u';', Qt::SkipEmptyParts).value(0).trimmed();
         if (!first.isEmpty())
             desktopId = first;
     }
@@ -318,36 +318,36 @@ bool MimeAppsReadable()
     return ReadWhole(MimeApps()).has_value();
 }
 
-bool WriteCaseApplication(const QString &nome, const QString &comando)
+bool WriteCaseApplication(const QString &name, const QString &command)
 {
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
-    entry += QStringLiteral("Name=") + EscapeDesktop(nome) + u'\n';
-    entry += QStringLiteral("Exec=") + EscapeDesktop(comando) + u'\n';
+    entry += QStringLiteral("Name=") + EscapeDesktop(name) + u'\n';
+    entry += QStringLiteral("Exec=") + EscapeDesktop(command) + u'\n';
     entry += QStringLiteral("Icon=") + ProgramIconName + u'\n';
     entry += QStringLiteral("MimeType=") + CaseMimeType + QStringLiteral(";\n");
     entry += QStringLiteral("Terminal=false\nNoDisplay=true\n");
     const std::optional<QByteArray> apps = ReadWhole(MimeApps());
     if (!apps)
         return false;
-    const QByteArray tipo = CaseMimeType.toUtf8();
+    const QByteArray type = CaseMimeType.toUtf8();
     const QByteArray desktopFile = CaseDesktopFile.toUtf8();
-    QByteArray novas = WithKey(*apps, "Default Applications", tipo, desktopFile);
-    novas = WithKey(novas, "Added Associations", tipo, desktopFile + ';');
+    QByteArray updated = WithKey(*apps, "Default Applications", type, desktopFile);
+    updated = WithKey(updated, "Added Associations", type, desktopFile + ';');
     const bool desktop = WriteFile(
         UserDataFolder() + QStringLiteral("/applications/") + CaseDesktopFile,
         entry.toUtf8());
-    return (novas == *apps || WriteFile(MimeApps(), novas)) && desktop;
+    return (updated == *apps || WriteFile(MimeApps(), updated)) && desktop;
 }
 
 bool InstallIcons()
 {
-    const QString tema = UserDataFolder() + QStringLiteral("/icons/hicolor/scalable/");
-    const bool programa = WriteFile(tema + QStringLiteral("apps/") + ProgramIconName
-                                        + QStringLiteral(".svg"),
-                                    ProgramIconSvg());
-    return WriteFile(tema + QStringLiteral("mimetypes/") + CaseIconName + QStringLiteral(".svg"),
+    const QString theme = UserDataFolder() + QStringLiteral("/icons/hicolor/scalable/");
+    const bool programIcon = WriteFile(theme + QStringLiteral("apps/") + ProgramIconName
+                                           + QStringLiteral(".svg"),
+                                       ProgramIconSvg());
+    return WriteFile(theme + QStringLiteral("mimetypes/") + CaseIconName + QStringLiteral(".svg"),
                      CaseIconSvg())
-           && programa;
+           && programIcon;
 }
 
 void UpdateDesktopCaches()

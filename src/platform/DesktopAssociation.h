@@ -28,8 +28,8 @@ QString UserConfigFolder();
 
 // The type our package maps "*.qzv" to; empty when the package or the mapping is missing.
 QString CaseExtensionType();
-// Writes the package: the glob "*.qzv" as `tipo`, with its description.
-bool WriteMimePackage(const QString &tipo, const QString &descricao);
+// Writes the package: the glob "*.qzv" as `type`, with its description.
+bool WriteMimePackage(const QString &type, const QString &description);
 
 // The Exec line (unescaped) of the type's default application, or of quirasol.desktop when
 // mimeapps.list names none; empty when there is no such desktop file or line.
@@ -39,10 +39,10 @@ QString ProgramOpenCommand(const QString &programPath);
 // Whether the user's mimeapps.list can take our default: there is none, or it can be read
 // whole. One that cannot is never rewritten from a part of it.
 bool MimeAppsReadable();
-// Writes quirasol.desktop with `comando` and the program's icon and makes it the type's
+// Writes quirasol.desktop with `command` and the program's icon and makes it the type's
 // default application, changing only our type's lines in mimeapps.list; false, with nothing
 // written, when mimeapps.list cannot be read whole.
-bool WriteCaseApplication(const QString &nome, const QString &comando);
+bool WriteCaseApplication(const QString &name, const QString &command);
 
 // Installs the program's icon and the case-file icon in the user's icon theme.
 bool InstallIcons();

@@ -126,8 +126,8 @@ bool SameName(const QString &a, const QString &b)
 
 SettingsFiles &SettingsFiles::instance()
 {
-    static SettingsFiles registro;
-    return registro;
+    static SettingsFiles settings;
+    return settings;
 }
 
 void SettingsFiles::setFolder(const QString &folder)

@@ -23,9 +23,9 @@ constexpr int Twips(int pixels)
     return pixels * TwipsPerPixel;
 }
 
-constexpr QRect PixelsRect(int esquerda, int topo, int largura, int altura)
+constexpr QRect PixelsRect(int left, int top, int width, int height)
 {
-    return QRect(Pixels(esquerda), Pixels(topo), Pixels(largura), Pixels(altura));
+    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
 }
 
 } // namespace platform

@@ -80,7 +80,7 @@ void WidenForTitle(QDialog &box)
 
 int QtInteraction::messageBox(const QString &text, int style, const QString &title)
 {
-    ArrowPointerWhileOpen ponteiro;
+    ArrowPointerWhileOpen arrow;
     QMessageBox box(DialogParent());
     box.setWindowTitle(title);
     box.setText(text);
@@ -136,7 +136,7 @@ int QtInteraction::messageBox(const QString &text, int style, const QString &tit
 QString QtInteraction::inputBox(const QString &prompt, const QString &title,
                                 const QString &defaultText)
 {
-    ArrowPointerWhileOpen ponteiro;
+    ArrowPointerWhileOpen arrow;
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -220,7 +220,7 @@ void LimitToSetup(QPrintDialog &dialog)
 
 std::optional<QString> QtInteraction::openFileName(const FileDialogRequest &request)
 {
-    ArrowPointerWhileOpen ponteiro;
+    ArrowPointerWhileOpen arrow;
     const QString name = QFileDialog::getOpenFileName(DialogParent(), request.title,
                                                       startPath(request),
                                                       QtNameFilters(request.filter));
@@ -231,7 +231,7 @@ std::optional<QString> QtInteraction::openFileName(const FileDialogRequest &requ
 
 std::optional<QString> QtInteraction::saveFileName(const FileDialogRequest &request)
 {
-    ArrowPointerWhileOpen ponteiro;
+    ArrowPointerWhileOpen arrow;
     SaveDialog dialog(DialogParent(), request.title, startPath(request),
                       QtNameFilters(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -240,8 +240,8 @@ std::optional<QString> QtInteraction::saveFileName(const FileDialogRequest &requ
     // Qt's default suffix serves a name without any period; SaveDialog the other names.
     dialog.setDefaultSuffix(DefaultExtension(request.filter));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &filtro) {
-                         dialog.setDefaultSuffix(DefaultExtension(filtro));
+                     [&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(DefaultExtension(filter));
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.chosenName().isEmpty())
         return std::nullopt;
@@ -250,7 +250,7 @@ std::optional<QString> QtInteraction::saveFileName(const FileDialogRequest &requ
 
 bool QtInteraction::printerDialog(PrinterDialogRequest &request)
 {
-    ArrowPointerWhileOpen ponteiro;
+    ArrowPointerWhileOpen arrow;
     QPrintDialog dialog(&ProgramPrinter(), DialogParent());
     if (request.setupOnly) {
         LimitToSetup(dialog);
