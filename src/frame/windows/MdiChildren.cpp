@@ -12,10 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
 const char *const WindowListProperty = "quirasolListaJanelas";
+// Set on a minimised child that was maximised before: it comes back maximised.
+const char *const MaximisedBeforeProperty = "quirasolMaximizadaAntes";
 
 ChildWindow *ChildOf(const QMdiSubWindow *sub)
 {
@@ -83,6 +86,11 @@ bool MdiChildren::eventFilter(QObject *watched, QEvent *event)
         // watch every child, and tell the sub-windows apart when they hide.
         if (event->type() == QEvent::ChildAdded)
             static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::WindowStateChange) {
+        auto *child = qobject_cast<QMdiSubWindow *>(watched);
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        if (child && child->isMinimized() && !(before & Qt::WindowMinimized))
+            child->setProperty(MaximisedBeforeProperty, bool(before & Qt::WindowMaximized));
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
         // A minimised frame hides its children spontaneously; those stay as they are.
         if (auto *child = qobject_cast<QMdiSubWindow *>(watched))
@@ -196,10 +204,18 @@ void MdiChildren::listWindowsIn(QMenu *menu)
             item->setChecked(sub == area->currentSubWindow());
             QPointer<QMdiSubWindow> target(sub);
             connect(item, &QAction::triggered, this, [this, target] {
-                if (target) {
-                    area->setActiveSubWindow(target);
-                    ShowTopLeftCorner(target);
+                if (!target)
+                    return;
+                // A minimised child picked comes back as it was before; the area shows it
+                // maximised while the one active before was.
+                if (target->isMinimized()) {
+                    if (target->property(MaximisedBeforeProperty).toBool())
+                        target->showMaximized();
+                    else
+                        target->showNormal();
                 }
+                area->setActiveSubWindow(target);
+                ShowTopLeftCorner(target);
             });
         }
     });

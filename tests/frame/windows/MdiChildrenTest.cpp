@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -114,6 +115,42 @@ TEST_F(MdiChildrenTest, ClosingAsksEveryChildBeforeAnyUnloads)
     EXPECT_FALSE(primeira);
     EXPECT_FALSE(recusa);
     EXPECT_FALSE(menu);
+}
+
+// A minimised child picked from the "Janela" list comes back as it was before, maximised or
+// not, and active.
+TEST_F(MdiChildrenTest, WindowListBringsBackAMinimisedChildAsItWas)
+{
+    Load();
+    menu->show();
+    auto *janela = menu->findChild<QMenu *>(QStringLiteral("mnuJanela"));
+    ASSERT_NE(janela, nullptr);
+    for (const bool maximizada : {false, true}) {
+        SCOPED_TRACE(maximizada);
+        TestChild *outra = NewChild();
+        TestChild *filha = NewChild();
+        auto *moldura = qobject_cast<QMdiSubWindow *>(filha->parentWidget());
+        if (maximizada)
+            moldura->showMaximized();
+        moldura->showMinimized();
+        menu->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(outra->parentWidget()));
+        ASSERT_TRUE(moldura->isMinimized());
+        Q_EMIT janela->aboutToShow();
+        QAction *item = nullptr;
+        const QList<QAction *> itens = janela->actions();
+        for (QAction *entrada : itens)
+            if (entrada->text().endsWith(moldura->windowTitle()) && entrada->isCheckable())
+                item = entrada; // the last one: the child added last
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_TRUE(WaitFor([&] { return menu->ActiveForm() == filha; }));
+        EXPECT_FALSE(moldura->isMinimized());
+        EXPECT_EQ(moldura->isMaximized(), maximizada);
+        EXPECT_TRUE(filha->isVisible());
+        moldura->close();
+        outra->parentWidget()->close();
+        ASSERT_TRUE(WaitFor([&] { return menu->Area()->subWindowList().isEmpty(); }));
+    }
 }
 
 // Title bars: a case window's frame shows the case-file icon, every other child the
