@@ -12,6 +12,7 @@
 #include "frame/windows/ChildWindow.h"
 #include "frame/windows/frmDica.h"
 #include "frame/windows/MainWindowFixture.h"
+#include "frame/windows/MdiArrangement.h"
 #include "frame/windows/mdiMenu.h"
 #include "platform/widgets/ProgramPrinter.h"
 #include "platform/widgets/QtInteraction.h"
@@ -328,6 +329,59 @@ TEST_F(WindowLifecycleTest, NewOrOpenedCaseBecomesTheActiveChildWhateverThePath)
     }
 }
 
+// The document area scrolls over what lies outside its view and nothing else, and the program
+// places its children where the user sees the area: no bar is left over nothing, showing the
+// report moves no other window, the tip is centred and a new case opens at the corner.
+TEST_F(WindowLifecycleTest, DocumentAreaScrollsOverWhatLiesOutsideItOnly)
+{
+    QMdiArea *area = menu->Area();
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    const auto noBars = [&] {
+        return across->minimum() == across->maximum() && down->minimum() == down->maximum()
+               && !across->isVisible() && !down->isVisible();
+    };
+    const auto resize = [this](const QSize &size) {
+        menu->resize(size);
+        ASSERT_TRUE(WaitFor([&] { return menu->size() == size; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(resize({433, 382}));
+    frmCalcQuirasol *caso = OpenCase(LiquidCaseFile);
+    ASSERT_NE(caso, nullptr);
+    ASSERT_FALSE(noBars());
+    // Scrolled to the far corner by the user, then closed: no bar stays over nothing.
+    across->triggerAction(QAbstractSlider::SliderToMaximum);
+    down->triggerAction(QAbstractSlider::SliderToMaximum);
+    caso->mnuArquivoFechar->trigger();
+    EXPECT_TRUE(WaitFor([&] { return CaseCount() == 0 && noBars(); }));
+
+    // Opened in the small window, which then grows: the case and its report, shown beside it,
+    // fit; showing the report moves the case nowhere.
+    caso = OpenCase(LiquidCaseFile);
+    ASSERT_NE(caso, nullptr);
+    ASSERT_NO_FATAL_FAILURE(resize({1200, 800}));
+    const QPoint ondeEstava = caso->mdiFrame()->pos();
+    EXPECT_TRUE(WaitFor(noBars));
+    menu->Botao(QStringLiteral("Calcular"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return IsReportActive(caso); }));
+    const QWidget *relatorio = MdiFrame(caso->Relatorio);
+    EXPECT_EQ(caso->mdiFrame()->pos(), ondeEstava);
+    EXPECT_EQ(relatorio->pos(), ondeEstava + QPoint(caso->mdiFrame()->width(), 0));
+    EXPECT_TRUE(WaitFor(noBars));
+
+    // Every case closed: the tip is centred across the area, a new case opens at its corner.
+    menu->mnuArquivoFecharTodos_Click();
+    ASSERT_TRUE(WaitFor([&] { return area->subWindowList().isEmpty() && noBars(); }));
+    Action(menu, "mnuAjudaDicas")->trigger();
+    ASSERT_TRUE(WaitFor([] { return frmDica::Instance() != nullptr; }));
+    const QWidget *dica = MdiFrame(frmDica::Instance());
+    EXPECT_NEAR(dica->x(), (area->viewport()->width() - dica->width()) / 2, 10);
+    menu->Botao(QStringLiteral("Novo"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return CaseWindow() != nullptr; }));
+    EXPECT_EQ(CaseWindow()->mdiFrame()->pos(), QPoint(0, 0));
+    EXPECT_EQ(MdiFrame(frmDica::Instance())->pos(), dica->pos());
+}
+
 TEST_F(WindowLifecycleTest, ClosingOrHidingTheActiveChildActivatesTheNext)
 {
     frmCalcQuirasol *primeiro = OpenCase(LiquidCaseFile);
@@ -539,6 +593,9 @@ TEST_F(WindowLifecycleTest, EmptyFieldComesIntoViewWithTheFocus)
         int unit; // flow unit picked, -1 as the file has it
         int field;
     } cases[] = {{LiquidCaseFile, 2, 28}, {LiquidCaseFile, -1, 20}, {GasCaseFile, -1, 28}};
+    // The main window at its first start: the case window reaches below its document area.
+    menu->resize(433, 382);
+    ASSERT_TRUE(WaitFor([this] { return menu->size() == QSize(433, 382); }));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         frmCalcQuirasol *window = OpenCase(c.file);
@@ -567,6 +624,8 @@ TEST_F(WindowLifecycleTest, EmptyFieldComesIntoViewWithTheFocus)
         const QRect shown(box->mapTo(window, QPoint()), box->size());
         EXPECT_GE(shown.top(), view.top());
         EXPECT_LE(shown.bottom(), view.bottom());
+        QWidget *area = menu->Area()->viewport();
+        EXPECT_TRUE(area->rect().contains(QRect(box->mapTo(area, QPoint()), box->size())));
         window->mnuArquivoFechar->trigger();
         ASSERT_TRUE(WaitFor([this] { return CaseCount() == 0; }));
     }

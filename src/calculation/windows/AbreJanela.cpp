@@ -4,6 +4,7 @@
 #include "calculation/windows/frmCalcQuirasol.h"
 #include "frame/modBase.h"
 #include "frame/windows/ChildWindowHost.h"
+#include "frame/windows/MdiArrangement.h"
 #include "platform/Interaction.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ void AbreJanela(bool abrir, QString &arquivo)
         ++ContadorCalculos();
         window->setCaption(calculation::NewCaseTitle(int(ContadorCalculos())));
     }
+    PlaceAtTopLeft(subWindow);
     host->ActivateChild(subWindow);
     window->setFocus();
     host->Atualiza();

@@ -198,6 +198,7 @@ void frmCalcQuirasol::FocusValueBox(int field)
     if (!box->isEnabled())
         return; // a busy window takes no focus
     ScrollToRow(picDados[field]);
+    ShowInDocumentArea(box); // the case window may reach past the main window's document area
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -337,6 +338,12 @@ void frmCalcQuirasol::showReport(const QString &date, const QString &serviceOrde
     Relatorio->txtOS->setText(serviceOrder);
     Relatorio->txtCliente->setText(client);
     Relatorio->setCaption(caption);
+    // Placed when it first shows, where the user sees the case then: created with the case,
+    // hidden, in a document area that may have changed size since.
+    auto *reportFrame = qobject_cast<QMdiSubWindow *>(MdiFrame(Relatorio));
+    if (reportFrame && !relatorioPlaced)
+        PlaceBeside(reportFrame, mdiFrame());
+    relatorioPlaced = true;
     Relatorio->Show();
 }
 

@@ -150,6 +150,7 @@ void frmDica::Center(QMdiArea *area)
 {
     QWidget *sub = parentWidget();
     QWidget *mainWindow = area->window();
+    SettleScrollRange(area); // placed where the user sees the area
     sub->move(0, 0);
     const QPoint origin =
         sub->mapToGlobal(QPoint(0, 0)) - mainWindow->frameGeometry().topLeft();

@@ -2,6 +2,7 @@
 // menus from their table, the status bar with its date and time.
 #include "frame/windows/mdiMenu.h"
 
+#include "frame/windows/MdiArrangement.h"
 #include "frame/windows/MdiChildren.h"
 #include "frame/windows/SharedMenus.h"
 #include "frame/windows/ToolbarBands.h"
@@ -45,7 +46,7 @@ mdiMenu::mdiMenu()
     cobBarra = bars->container();
     tbPadrao = bars->standardBar();
     tbCalculo = bars->calculationBar();
-    mdiArea = new QMdiArea(central);
+    mdiArea = new DocumentArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
