@@ -229,7 +229,7 @@ TEST(ArquivoCalculoTest, FailedSaveKeepsTheOldFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"caso.qzv"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"caso.qzv"});
 
     // A folder that is a file: fails, creates nothing.
     const QString inside = path + "/outro.qzv";

@@ -208,7 +208,8 @@ TEST_F(frmRelatorioExportTest, FailedWriteKeepsTheOlderFile)
         window.mnuArquivoExportarRelatorio_Click();
     }
     EXPECT_EQ(FileBytes(caminho), QByteArray("relatorio antigo\r\n"));
-    EXPECT_EQ(QDir(PathRelatorios()).entryList(QDir::Files), QStringList{"antigo.txt"});
+    EXPECT_EQ(QDir(PathRelatorios()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"antigo.txt"});
     const auto mensagens = answers.messages();
     ASSERT_EQ(mensagens.size(), 1u);
     EXPECT_EQ(mensagens[0].title, QStringLiteral("Informação de Erro Código :75"));
