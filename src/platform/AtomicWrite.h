@@ -4,8 +4,9 @@
 // it was and no half file beside it. The bytes go first to a hidden file of a short name of its
 // own in the target's folder, so a target may have any name a file may have; the replacement
 // keeps the older file's permissions, and a symbolic link stays a link to the replaced file. A
-// process killed while it writes may leave that hidden file, never a half target. And the errors of the program's file operations, as its
-// error box shows them: a run-time error number and the program's own description of it.
+// process killed while it writes may leave that hidden file, never a half target. And the
+// errors of the program's file operations, as its error box shows them: a run-time error
+// number and the program's own description of it.
 
 #include <QByteArray>
 #include <QString>
