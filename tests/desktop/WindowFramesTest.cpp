@@ -51,25 +51,41 @@ bool IsFramed(const QWidget *janela)
            && !janela->windowHandle()->frameMargins().isNull();
 }
 
+xcb_connection_t *XConnection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow(xcb_connection_t *conexao)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(conexao)).data->root;
+}
+
+// The window manager's _NET_ACTIVE_WINDOW atom, XCB_ATOM_NONE when there is none.
+xcb_atom_t ActiveWindowAtom(xcb_connection_t *conexao)
+{
+    const char nome[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t *atomo = xcb_intern_atom_reply(
+        conexao, xcb_intern_atom(conexao, 1, sizeof nome - 1, nome), nullptr);
+    const xcb_atom_t valor = atomo ? atomo->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atomo);
+    return valor;
+}
+
 // The window the window manager holds active (the root window's _NET_ACTIVE_WINDOW). Qt
 // takes a window as active as soon as the X server gives it the focus; the window manager
 // may not have seen it yet, and a window closed before then leaves none active.
 WId WindowManagersActiveWindow()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *conexao = x11 ? x11->connection() : nullptr;
-    if (!conexao)
+    xcb_connection_t *conexao = XConnection();
+    const xcb_atom_t atomo = conexao ? ActiveWindowAtom(conexao) : xcb_atom_t(XCB_ATOM_NONE);
+    if (atomo == XCB_ATOM_NONE)
         return 0;
-    const char nome[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t *atomo = xcb_intern_atom_reply(
-        conexao, xcb_intern_atom(conexao, 1, sizeof nome - 1, nome), nullptr);
-    if (!atomo)
-        return 0;
-    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(conexao)).data->root;
     xcb_get_property_reply_t *valor = xcb_get_property_reply(
-        conexao, xcb_get_property(conexao, 0, raiz, atomo->atom, XCB_ATOM_WINDOW, 0, 1),
+        conexao,
+        xcb_get_property(conexao, 0, RootWindow(conexao), atomo, XCB_ATOM_WINDOW, 0, 1),
         nullptr);
-    std::free(atomo);
     WId janela = 0;
     if (valor && xcb_get_property_value_length(valor) == sizeof(xcb_window_t))
         janela = *static_cast<xcb_window_t *>(xcb_get_property_value(valor));
@@ -125,6 +141,20 @@ protected:
         return menu->findChild<QAction *>(QString::fromLatin1(nome));
     }
 
+    // A new case, its plate, a liquid and its tap picked: its value boxes are open.
+    frmCalcQuirasol *NewLiquidCase()
+    {
+        Action("mnuArquivoNew")->trigger();
+        auto *caso = qobject_cast<frmCalcQuirasol *>(menu->ActiveForm());
+        if (!caso)
+            return nullptr;
+        caso->cboQuirasol->pick(0);
+        ui.inputAnswers.push_back(QString()); // the fluid's name
+        caso->cboFluido->pick(Liquid);
+        caso->cboTomada->pick(0);
+        return caso;
+    }
+
     testsupport::OwnProgramState programState{&AbreJanela};
     testsupport::TemporarySettings settings;
     testsupport::ScriptedInteraction ui;
@@ -136,13 +166,8 @@ protected:
 TEST_F(WindowFramesTest, CalculatorStandsDirectlyAboveALowBoxAtEveryOpening)
 {
     ShowMainWindow(true);
-    Action("mnuArquivoNew")->trigger();
-    auto *caso = qobject_cast<frmCalcQuirasol *>(menu->ActiveForm());
+    frmCalcQuirasol *caso = NewLiquidCase();
     ASSERT_NE(caso, nullptr);
-    caso->cboQuirasol->pick(0);
-    ui.inputAnswers.push_back(QString()); // the fluid's name
-    caso->cboFluido->pick(Liquid);
-    caso->cboTomada->pick(0);
     ValueBox *caixa = caso->txtDados[18]; // "Massa Específica (proj)", low in the window
     ASSERT_TRUE(caixa && caixa->isEnabled());
     QTest::mouseClick(caixa, Qt::LeftButton);
