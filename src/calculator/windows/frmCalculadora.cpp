@@ -279,9 +279,29 @@ void frmCalculadora::closeEvent(QCloseEvent *event)
 bool frmCalculadora::Run(Botao button)
 {
     running = true;
+    activationLent = false;
     const bool closed = engine.Press(button);
     running = false;
-    return closed || closing;
+    if (closed || closing)
+        return true;
+    // A message of the calculator's own had the activation. As it closed, the window manager
+    // handed the activation to another window of the program (openbox gives none to a tool
+    // window), or will in a moment: the calculator asks for it back, and a hand-over still to
+    // come (no window of the program active yet) does not close it.
+    if (activationLent) {
+        QWindow *active = QGuiApplication::focusWindow();
+        if (!active)
+            handOver.setRemainingTime(HandOverMs);
+        if (active != windowHandle())
+            TakeActivation();
+    }
+    return false;
+}
+
+void frmCalculadora::TakeActivation()
+{
+    raise();
+    activateWindow();
 }
 
 bool frmCalculadora::eventFilter(QObject *watched, QEvent *event)
@@ -383,17 +403,25 @@ void frmCalculadora::ActiveWindowChanged(QWindow *focusWindow)
     // (no focus window of ours) leaves the calculator open.
     if (focusWindow == nullptr)
         return;
-    if (focusWindow == windowHandle())
+    if (focusWindow == windowHandle()) {
         wasActivated = true;
-    else
+    } else if (running) {
+        activationLent = true; // to a message of the key action's own
+    } else if (!handOver.hasExpired()) {
+        // The window manager's hand-over after a message, which may come after Qt reported
+        // the calculator active on its own request: passed over once, the activation asked
+        // back.
+        handOver = QDeadlineTimer();
+        TakeActivation();
+    } else {
         Form_Deactivate();
+    }
 }
 
 void frmCalculadora::Form_Deactivate()
 {
-    // Another window of the program took the activation: close without a result. A message
-    // box of the calculator's own (division by zero) takes it only for a moment.
-    if (!wasActivated || running || closing)
+    // Another window of the program took the activation: close without a result.
+    if (!wasActivated || closing)
         return;
     Close();
 }

@@ -4,7 +4,9 @@
 // small keyboard map feed the engine (calculator/CalculatorEngine.h); "=" writes the readout into
 // the control that has the focus in the window that opened the calculator (resultWritten) and
 // closes it.
-// The calculator also closes, writing nothing, as soon as it stops being the active window.
+// The calculator also closes, writing nothing, as soon as it stops being the active window;
+// after a message of its own (division by zero, a result that is no finite number) it takes
+// the activation back and stays open.
 //
 // Opening it from a value field:
 //     frmCalculadora *calc = frmCalculadora::Load(); // load reset
@@ -15,6 +17,7 @@
 
 #include "calculator/CalculatorEngine.h"
 
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -77,6 +80,7 @@ private:
     void Form_Deactivate();
     // Runs one key action; returns true when it closed the window.
     bool Run(calculator::Botao button);
+    void TakeActivation();
     void Unload();
 
     calculator::CalculatorEngine &engine;
@@ -87,5 +91,10 @@ private:
     std::array<QPixmap, 3> imgBotao; // 0 pressed face, 2 normal face
     bool wasActivated = false;
     bool running = false;
+    bool activationLent = false; // another window was active during the key action
+    // Until it expires, the window manager's hand-over of the activation after a message of the
+    // calculator's own may still come (once): it does not close the calculator.
+    QDeadlineTimer handOver;
+    static constexpr int HandOverMs = 2000;
     bool closing = false;
 };
