@@ -11,17 +11,23 @@
 #include "frame/windows/MainWindowFixture.h"
 #include "frame/windows/mdiMenu.h"
 #include "platform/widgets/FramePlacement.h"
+#include "platform/widgets/QtInteraction.h"
+#include "support/ForwardingInteraction.h"
 #include "support/ScriptedInteraction.h"
 #include "support/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <cstdlib>
@@ -91,6 +97,26 @@ WId WindowManagersActiveWindow()
         janela = *static_cast<xcb_window_t *>(xcb_get_property_value(valor));
     std::free(valor);
     return janela;
+}
+
+// The window manager activates the window as for the user's click into it. (Qt's own
+// activation of a window whose tool window is active sets the focus without the window
+// manager, which the X server may refuse.)
+void ActivateAsTheUser(const QWidget *janela)
+{
+    xcb_connection_t *conexao = XConnection();
+    ASSERT_NE(conexao, nullptr);
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = janela->winId();
+    pedido.type = ActiveWindowAtom(conexao);
+    pedido.data.data32[0] = 2; // asked for by the user
+    pedido.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conexao, 0, RootWindow(conexao),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&pedido));
+    xcb_flush(conexao);
 }
 
 class WindowFramesTest : public ::testing::Test
@@ -198,6 +224,100 @@ TEST_F(WindowFramesTest, CalculatorStandsDirectlyAboveALowBoxAtEveryOpening)
         }));
         QTest::keyClick(calculadora, Qt::Key_Return);
         ASSERT_TRUE(WaitFor([&] { return calculadora.isNull(); }));
+    }
+}
+
+// A message of the calculator's own, answered on the box as the user would: the window manager
+// hands the activation to the main window as the box closes (openbox gives none to a tool
+// window), and the calculator stays open and active with its readout; "=" then writes it into
+// the box, and a window the user activates instead closes it without a result.
+TEST_F(WindowFramesTest, CalculatorStaysOpenAndActiveThroughItsOwnMessage)
+{
+    ShowMainWindow(true);
+    frmCalcQuirasol *caso = NewLiquidCase();
+    ASSERT_NE(caso, nullptr);
+    ValueBox *caixa = caso->txtDados[2]; // "Vazão de projeto"
+    ASSERT_TRUE(caixa && caixa->isEnabled());
+    platform::QtInteraction caixas;
+    testsupport::ForwardingInteraction naTela(caixas);
+    int entregas = 0; // the main window activated since the last message was answered
+    QObject vigia;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &vigia, [&](QWindow *janela) {
+        if (menu && janela == menu->windowHandle())
+            ++entregas;
+    });
+
+    const QString zero = QStringLiteral("Não é possível dividir por zero");
+    const struct {
+        QString teclas; // after C
+        QString mensagem;
+        QString visor;   // once the box is answered
+        bool comEnter;   // the box answered with Enter, else a click on OK
+        QString ultimas; // none: the user activates the main window instead
+        QString escrito; // none: the box keeps its text
+    } casos[] = {
+        {QStringLiteral("8/0+"), zero, QStringLiteral("8,"), true, QStringLiteral("="),
+         QStringLiteral("8,")},
+        {QString(400, QLatin1Char('9')) + QStringLiteral("*2="),
+         QStringLiteral("O resultado não é um número finito"), QStringLiteral("Infinito"),
+         false, QStringLiteral("C8="), QStringLiteral("8,")},
+        {QStringLiteral("8/0+"), zero, QStringLiteral("8,"), true, QString(), QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString() + (c.ultimas.isEmpty() ? " (fechada)" : ""));
+        ASSERT_TRUE(
+            WaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }));
+        QTest::mouseDClick(caixa, Qt::LeftButton);
+        QPointer<frmCalculadora> calculadora = frmCalculadora::Instance();
+        ASSERT_FALSE(calculadora.isNull());
+        const auto ativa = [&] {
+            return !calculadora
+                   || (QGuiApplication::focusWindow() == calculadora->windowHandle()
+                       && WindowManagersActiveWindow() == calculadora->winId());
+        };
+        ASSERT_TRUE(WaitFor(ativa));
+        const auto tecla = [&](QChar t) {
+            if (!calculadora)
+                return;
+            if (t == QLatin1Char('C'))
+                QTest::mouseClick(calculadora->button(calculator::CancelButton), Qt::LeftButton);
+            else if (t.isDigit())
+                QTest::keyClick(calculadora, Qt::Key(Qt::Key_0 + t.digitValue()));
+            else // the keypad's operators, its Enter for "="
+                QTest::keyClick(calculadora,
+                                t == QLatin1Char('=') ? Qt::Key_Enter : Qt::Key(t.unicode()),
+                                Qt::KeypadModifier);
+        };
+        // The box is answered once it is up and active, from the event loop it runs.
+        QStringList mostrada;
+        QTimer resposta;
+        QObject::connect(&resposta, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            resposta.stop();
+            mostrada = QStringList{box->windowTitle(), box->text()};
+            entregas = 0;
+            if (c.comEnter)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        });
+        resposta.start(10);
+        const QString antes = caixa->text();
+        for (QChar t : QLatin1Char('C') + c.teclas)
+            tecla(t);
+        EXPECT_EQ(mostrada, (QStringList{QStringLiteral("Calculadora"), c.mensagem}));
+        EXPECT_TRUE(WaitFor([&] { return !calculadora || (entregas > 0 && ativa()); }));
+        ASSERT_FALSE(calculadora.isNull());
+        EXPECT_EQ(calculadora->Readout->text(), c.visor);
+
+        if (c.ultimas.isEmpty())
+            ActivateAsTheUser(menu);
+        for (QChar t : c.ultimas)
+            tecla(t);
+        EXPECT_TRUE(WaitFor([&] { return calculadora.isNull(); }));
+        EXPECT_EQ(caixa->text(), c.escrito.isEmpty() ? antes : c.escrito);
     }
 }
 
