@@ -298,8 +298,8 @@ TEST_F(WindowFramesTest, CalculatorStaysOpenAndActiveThroughItsOwnMessage)
             resposta.stop();
             mostrada = QStringList{box->windowTitle(), box->text()};
             entregas = 0;
-            if (c.comEnter)
-                QTest::keyClick(box, Qt::Key_Return);
+            if (c.comEnter) // it goes up in the window active by then (below)
+                QTest::keyPress(box, Qt::Key_Return);
             else
                 QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
         });
@@ -309,6 +309,8 @@ TEST_F(WindowFramesTest, CalculatorStaysOpenAndActiveThroughItsOwnMessage)
             tecla(t);
         EXPECT_EQ(mostrada, (QStringList{QStringLiteral("Calculadora"), c.mensagem}));
         EXPECT_TRUE(WaitFor([&] { return !calculadora || (entregas > 0 && ativa()); }));
+        if (c.comEnter)
+            QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
         ASSERT_FALSE(calculadora.isNull());
         EXPECT_EQ(calculadora->Readout->text(), c.visor);
 

@@ -376,21 +376,24 @@ void frmCalculadora::keyPressEvent(QKeyEvent *event)
         return;
     }
     engine.Draw(*button, Pressed);
+    keysDown.set(*button);
     event->accept();
 }
 
 void frmCalculadora::keyReleaseEvent(QKeyEvent *event)
 {
-    // Form_KeyUp: the action once, when the key is really released, then the normal look.
+    // Form_KeyUp: the action once, when the key is really released, then the normal look. A
+    // key that went down in another window (the Enter that answered a message) does nothing.
     const auto button = ButtonOfKey(
         KeyCode(event->key(), event->modifiers(), event->nativeScanCode()));
-    if (!button || closing) {
+    if (!button || closing || !keysDown.test(*button)) {
         QWidget::keyReleaseEvent(event);
         return;
     }
     event->accept();
     if (event->isAutoRepeat())
         return;
+    keysDown.reset(*button);
     if (!Run(*button))
         engine.Draw(*button, Normal);
 }

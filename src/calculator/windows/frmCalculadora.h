@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <bitset>
 
 class QLabel;
 class QLineEdit;
@@ -88,6 +89,7 @@ private:
     std::array<QWidget *, calculator::ButtonCount> buttons{};
     std::array<QLabel *, calculator::ButtonCount> captions{};
     std::array<calculator::EstadoBotao, calculator::ButtonCount> looks{};
+    std::bitset<calculator::ButtonCount> keysDown; // the buttons whose keys went down here
     std::array<QPixmap, 3> imgBotao; // 0 pressed face, 2 normal face
     bool wasActivated = false;
     bool running = false;

@@ -197,6 +197,8 @@ TEST_F(frmCalculadoraTest, HeldKeyRepeatsOnlyThePressedLook)
         QKeyEvent evento(tipo, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"), repete);
         QApplication::sendEvent(calc.data(), &evento);
     };
+    envia(QEvent::KeyRelease, false); // went down in another window: no key of the calculator
+    EXPECT_EQ(ReadoutText(), QStringLiteral("0,"));
     envia(QEvent::KeyPress, false);
     EXPECT_EQ(calc->look(NumberButton(6)), Pressed);
     for (int i = 0; i < 3; ++i) {
