@@ -287,10 +287,10 @@ bool frmCalculadora::Run(Botao button)
     // A message of the calculator's own had the activation. As it closed, the window manager
     // handed the activation to another window of the program (openbox gives none to a tool
     // window), or will in a moment: the calculator asks for it back, and a hand-over still to
-    // come (no window of the program active yet) does not close it.
+    // come (no window of the program active yet, or still the closed box) does not close it.
     if (activationLent) {
         QWindow *active = QGuiApplication::focusWindow();
-        if (!active)
+        if (!active || !active->isVisible())
             handOver.setRemainingTime(HandOverMs);
         if (active != windowHandle())
             TakeActivation();
