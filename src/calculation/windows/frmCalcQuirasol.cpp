@@ -341,9 +341,9 @@ void frmCalcQuirasol::showReport(const QString &date, const QString &serviceOrde
     // Placed when it first shows, where the user sees the case then: created with the case,
     // hidden, in a document area that may have changed size since.
     auto *reportFrame = qobject_cast<QMdiSubWindow *>(MdiFrame(Relatorio));
-    if (reportFrame && !relatorioPlaced)
+    if (reportFrame && !reportPlaced)
         PlaceBeside(reportFrame, mdiFrame());
-    relatorioPlaced = true;
+    reportPlaced = true;
     Relatorio->Show();
 }
 

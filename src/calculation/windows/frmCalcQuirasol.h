@@ -64,7 +64,7 @@ public:
     int Escala = 0;
     double DiamTubo = 0;
     QPointer<frmRelatorio> Relatorio;
-    bool relatorioPlaced = false; // the report's first showing puts it beside the case
+    bool reportPlaced = false; // the report's first showing puts it beside the case
 
     bool Alterado() const { return alterado; }
 
